@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SerialPort.h"
+
+#include <QSerialPort>
+
+class QtSerialPort final : public SerialPort {
+public:
+    QtSerialPort();
+
+    void setPortName(const QString& systemLocation) override;
+    bool setBaudRate(qint32 baudRate) override;
+    bool setParity(QSerialPort::Parity parity) override;
+    bool setDataBits(QSerialPort::DataBits dataBits) override;
+    bool setStopBits(QSerialPort::StopBits stopBits) override;
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+
+    void write(const QByteArray& bytes) override;
+    void flush() override;
+
+    int errorCode() const override;
+
+private:
+    QSerialPort mPort;
+};

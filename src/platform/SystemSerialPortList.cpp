@@ -1,0 +1,71 @@
+#include "SystemSerialPortList.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+// ttyS2 before ttyS10: runs of digits compare by their value, everything else by character.
+bool naturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            const QString numberA = a.mid(startA, i - startA).remove(QRegularExpression("^0+"));
+            const QString numberB = b.mid(startB, j - startB).remove(QRegularExpression("^0+"));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+        } else {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+void sortNaturally(QList<SerialPortList::Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
+        return naturalLess(x.displayName, y.displayName);
+    });
+}
+} // namespace
+
+SystemSerialPortList::SystemSerialPortList(QString simulatorFolder)
+    : mSimulatorFolder(simulatorFolder.isEmpty() ? defaultSimulatorFolder()
+                                                 : std::move(simulatorFolder)) {}
+
+QString SystemSerialPortList::defaultSimulatorFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+        .filePath(QStringLiteral("kelvane-ports"));
+}
+
+QList<SerialPortList::Entry> SystemSerialPortList::ports() const {
+    QList<Entry> simulated;
+    const QDir folder(mSimulatorFolder);
+    for (const QFileInfo& link :
+         folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        // A link whose simulator has gone points nowhere; it is not a port any more.
+        if (link.exists())
+            simulated.append({link.fileName(), link.absoluteFilePath()});
+    }
+    sortNaturally(simulated);
+
+    QList<Entry> system;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        system.append({info.portName(), info.systemLocation()});
+    sortNaturally(system);
+
+    return simulated + system;
+}

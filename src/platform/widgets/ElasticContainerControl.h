@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ProportionalScaler.h"
+
+#include <QWidget>
+
+// A group of controls that scales as one control on its window and scales its own children
+// from its own design size. Children are placed with absolute geometry at design coordinates.
+class ElasticContainerControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ElasticContainerControl(QSize designSize, QWidget* parent = nullptr);
+
+    QSize designSize() const { return m_scaler.designSize(); }
+    double xFactor() const { return m_scaler.xFactor(); }
+    double yFactor() const { return m_scaler.yFactor(); }
+
+    // Scales the children to the container's present size. Resizing does this by itself; the
+    // window calls it for a hidden container, which hears of its new size only when shown.
+    void rescaleControls();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ProportionalScaler m_scaler;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SerialPortList.h"
+
+class FakeSerialPortList final : public SerialPortList {
+public:
+    QList<Entry> ports() const override { return mPorts; }
+    void setPorts(QList<Entry> ports) { mPorts = std::move(ports); }
+
+private:
+    QList<Entry> mPorts;
+};

@@ -1,0 +1,35 @@
+#include "ScriptedDialogs.h"
+
+#include <QDialog>
+
+void ScriptedDialogs::message(const QString& text) {
+    mMessages.append(text);
+    if (mOnMessage)
+        mOnMessage(text);
+}
+
+Dialogs::Answer ScriptedDialogs::question(const QString& title, const QString& text,
+                                          Answer defaultButton) {
+    mQuestions.append({title, text, defaultButton});
+    return mAnswers.isEmpty() ? defaultButton : mAnswers.takeFirst();
+}
+
+std::optional<int> ScriptedDialogs::popupMenu(const QPoint& screenPos,
+                                              const QList<MenuEntry>& entries) {
+    mMenus.append({screenPos, entries});
+    return mMenuChoices.isEmpty() ? std::nullopt : mMenuChoices.takeFirst();
+}
+
+void ScriptedDialogs::showModal(QDialog* window) {
+    ++mModalCount;
+    if (mOnModal)
+        mOnModal(window);
+    window->close();
+}
+
+void ScriptedDialogs::clear() {
+    mMessages.clear();
+    mQuestions.clear();
+    mMenus.clear();
+    mModalCount = 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Plays the operator: answers are given in advance, and everything shown is recorded so that a
+// test reads like the operator's side of the conversation.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Question {
+        QString title;
+        QString text;
+        Answer defaultButton;
+    };
+    struct Menu {
+        QPoint position;
+        QList<MenuEntry> entries;
+    };
+
+    void message(const QString& text) override;
+    Answer question(const QString& title, const QString& text, Answer defaultButton) override;
+    std::optional<int> popupMenu(const QPoint& screenPos, const QList<MenuEntry>& entries) override;
+    void showModal(QDialog* window) override;
+
+    // Next answers, used in order; without one a question is answered with its default button
+    // and a menu is dismissed.
+    void answerQuestion(Answer answer) { mAnswers.append(answer); }
+    void chooseFromMenu(std::optional<int> tag) { mMenuChoices.append(tag); }
+    // Runs while the modal message is "open" (before the operator closes it).
+    void onMessage(std::function<void(const QString&)> hook) { mOnMessage = std::move(hook); }
+    // Runs while a modal window is shown; the window is closed when it returns.
+    void onModal(std::function<void(QDialog*)> hook) { mOnModal = std::move(hook); }
+
+    const QStringList& messages() const { return mMessages; }
+    const QList<Question>& questions() const { return mQuestions; }
+    const QList<Menu>& menus() const { return mMenus; }
+    int modalCount() const { return mModalCount; }
+    void clear();
+
+private:
+    QStringList mMessages;
+    QList<Question> mQuestions;
+    QList<Menu> mMenus;
+    QList<Answer> mAnswers;
+    QList<std::optional<int>> mMenuChoices;
+    std::function<void(const QString&)> mOnMessage;
+    std::function<void(QDialog*)> mOnModal;
+    int mModalCount = 0;
+};
