@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform.h"
+#include "SettingsDatabase.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The process-wide state of the panel: the settings file, the serial link and the IR learning
+// flags. One instance lives for the whole run; tests make a fresh one each.
+class Module1 {
+public:
+    explicit Module1(Platform& platform);
+    ~Module1();
+    Module1(const Module1&) = delete;
+    Module1& operator=(const Module1&) = delete;
+
+    Platform& platform() const { return mPlatform; }
+
+    // Called with false before a command is written and with true after it: the status line
+    // shows "System ready for commands" in between.
+    void setSysReadyVisibility(std::function<void(bool)> show) { mShowSysReady = std::move(show); }
+
+    // (Re)opens Serial1 on the port at index PortDuSerial with the fixed line settings.
+    bool OpenSerialPort();
+    // Writes one command, as it stands, to the device.
+    void SystemWrite(const QByteArray& command);
+
+    // Settings file.
+    QString PrefsFolder;
+    QString SettingsFile;
+    std::unique_ptr<SettingsDatabase> TavrelDB;
+
+    // Serial link.
+    std::unique_ptr<SerialPort> Serial1;
+    int PortDuSerial = 0;
+
+    // A/V source buttons and IR learning.
+    int AVSourceNum = 0;
+    bool IRLearningMode = false;
+    bool AVButtonPressed = false;
+    bool IRWinVisible = false;
+
+private:
+    Platform& mPlatform;
+    std::function<void(bool)> mShowSysReady;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class Module1;
+
+// The application object: opens the settings file at start, creating it with its default rows
+// on the first start.
+class Tavrel {
+public:
+    // `applicationDataFolder` is the user's application-data folder; empty when the system
+    // could not name one.
+    Tavrel(Module1& module, QString applicationDataFolder);
+
+    // The application's open handler. False when the settings file could not be had: the
+    // operator has been told, and the application must quit.
+    bool Event_Open();
+    // Inserts the three default rows; also used after the tables were emptied by a reset.
+    void InitializeDB();
+
+private:
+    bool CreateDataBaseFile();
+    bool makeFolder(const QString& path);
+
+    Module1& mModule;
+    QString mApplicationDataFolder;
+};

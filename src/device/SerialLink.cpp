@@ -1,0 +1,50 @@
+// The serial link to the Kelvane: opening the chosen port and writing commands.
+
+#include "Module1.h"
+
+#include <chrono>
+
+namespace {
+const QString kSettingsError = QStringLiteral(
+    "There is an error with your serial port settings.  Please select a valid serial port under "
+    "setup.");
+const QString kOpenError = QStringLiteral(
+    "The selected serial port could not be opened.  Please check to make sure that it is not in "
+    "use or select a new port in the setup window.  The error code is: ");
+
+// The device needs a short pause between two commands on the line.
+constexpr std::chrono::milliseconds kCommandGap{10};
+
+// 9600 baud, no parity, 8 data bits, 1 stop bit, in this order; no flow control.
+bool configure(SerialPort& port, const SerialPortList::Entry& entry) {
+    port.setPortName(entry.systemLocation);
+    return port.setBaudRate(9600) && port.setParity(QSerialPort::NoParity) &&
+           port.setDataBits(QSerialPort::Data8) && port.setStopBits(QSerialPort::OneStop);
+}
+} // namespace
+
+bool Module1::OpenSerialPort() {
+    const QList<SerialPortList::Entry> ports = mPlatform.serialPorts.ports();
+    const bool known = Serial1 && PortDuSerial >= 0 && PortDuSerial < ports.size();
+    if (!known || !configure(*Serial1, ports.at(PortDuSerial))) {
+        mPlatform.dialogs.message(kSettingsError);
+        PortDuSerial = 0;
+        return false;
+    }
+    if (Serial1->open())
+        return true;
+    mPlatform.dialogs.message(kOpenError + QString::number(Serial1->errorCode()));
+    PortDuSerial = 0;
+    Serial1->close();
+    return false;
+}
+
+void Module1::SystemWrite(const QByteArray& command) {
+    if (mShowSysReady)
+        mShowSysReady(false);
+    mPlatform.clock.delay(kCommandGap);
+    if (Serial1)
+        Serial1->write(command);
+    if (mShowSysReady)
+        mShowSysReady(true);
+}

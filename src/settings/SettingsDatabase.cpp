@@ -1,0 +1,182 @@
+#include "SettingsDatabase.h"
+
+#include "Dialogs.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUrl>
+#include <atomic>
+
+namespace {
+std::atomic<int> gConnectionCount{0};
+
+QString messageOf(const QSqlError& error) {
+    const QString text = error.databaseText();
+    return text.isEmpty() ? error.text() : text;
+}
+} // namespace
+
+SettingsDatabase::SettingsDatabase(Dialogs& dialogs)
+    : mDialogs(dialogs),
+      mConnectionName(QStringLiteral("tavrel-settings-%1").arg(++gConnectionCount)) {
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
+}
+
+SettingsDatabase::~SettingsDatabase() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(mConnectionName);
+}
+
+void SettingsDatabase::bindTo(const QString& filePath) {
+    mFilePath = filePath;
+    QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    // "mode=rw" lets SQLite open an existing file only: a file that vanished is reported
+    // instead of being silently created empty.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setDatabaseName(QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded) +
+                       QStringLiteral("?mode=rw"));
+}
+
+bool SettingsDatabase::createFile() {
+    QFile file(mFilePath);
+    // NewOnly: an existing settings file is never overwritten or truncated.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        mErrorMessage = file.errorString();
+        return false;
+    }
+    file.close();
+    if (open())
+        return true;
+    // The empty file is ours; leave nothing behind that the next start would take for a
+    // settings file.
+    QFile::remove(mFilePath);
+    return false;
+}
+
+bool SettingsDatabase::open() {
+    QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    if (!db.open())
+        return recordError(db.lastError());
+    // SQLite opens lazily: a damaged file or one that is not a database only shows on the
+    // first read.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        recordError(probe.lastError());
+        probe.finish();
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+bool SettingsDatabase::isOpen() const {
+    return QSqlDatabase::database(mConnectionName, false).isOpen();
+}
+
+bool SettingsDatabase::execute(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
+    if (!query.exec(sql))
+        return recordError(query.lastError());
+    return true;
+}
+
+std::optional<QSqlRecord> SettingsDatabase::selectFirstRow(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        recordError(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return query.record();
+}
+
+bool SettingsDatabase::insertRow(const QString& table, const QList<Column>& columns) {
+    QStringList names;
+    QStringList placeholders;
+    for (const Column& column : columns) {
+        names << column.first;
+        placeholders << QStringLiteral("?");
+    }
+    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
+    const bool prepared = query.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+    for (const Column& column : columns)
+        query.addBindValue(column.second);
+    // SQLite checks the table when the statement is prepared; that is where its message is.
+    if (!prepared || !query.exec())
+        return recordError(query.lastError());
+    return true;
+}
+
+bool SettingsDatabase::commit() {
+    QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    if (!db.commit())
+        return recordError(db.lastError());
+    return true;
+}
+
+bool SettingsDatabase::rollback() {
+    QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    if (!db.rollback())
+        return recordError(db.lastError());
+    return true;
+}
+
+void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Column>& columns,
+                                      Ending ending) {
+    execute(QStringLiteral("BEGIN TRANSACTION"));
+    const bool hasRow = selectFirstRow(selectSql).has_value();
+    if (hasRow) {
+        const QString table = tableOf(selectSql);
+        QStringList assignments;
+        for (const Column& column : columns)
+            assignments << column.first + QStringLiteral(" = ?");
+        // Someone may have added rows by hand; the panel's row is the first one.
+        QSqlQuery update(QSqlDatabase::database(mConnectionName, false));
+        const bool prepared = update.prepare(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 LIMIT 1)")
+                .arg(table, assignments.join(QStringLiteral(", "))));
+        for (const Column& column : columns)
+            update.addBindValue(column.second);
+        // A commit that fails (a full disk, a file made read-only) is a failed store too:
+        // report it rather than let the operator believe the setting was kept.
+        if (!prepared || !update.exec()) {
+            recordError(update.lastError());
+            mDialogs.message(mErrorMessage);
+            rollback();
+        } else if (!commit()) {
+            mDialogs.message(mErrorMessage);
+            rollback();
+        }
+    }
+    // Without a row nothing was committed or rolled back; end the transaction all the same so
+    // that none is left open behind the panel's back.
+    if (ending == Ending::EndTransaction || !hasRow)
+        execute(QStringLiteral("END TRANSACTION"));
+}
+
+void SettingsDatabase::deleteAllRows() {
+    for (const QString& statement : SettingsSchema::kResetStatements)
+        execute(statement);
+    commit();
+}
+
+QString SettingsDatabase::tableOf(const QString& selectSql) {
+    static const QRegularExpression fromClause(QStringLiteral("\\bFROM\\s+(\\w+)\\s*$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return fromClause.match(selectSql).captured(1);
+}
+
+bool SettingsDatabase::recordError(const QSqlError& error) {
+    mErrorMessage = messageOf(error);
+    return false;
+}

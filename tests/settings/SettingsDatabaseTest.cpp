@@ -1,0 +1,226 @@
+#include "Module1.h"
+#include "Printing.h"
+#include "SettingsFile.h"
+#include "Tavrel.h"
+#include "TestPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kDefaultVideo = {"1", "5", "5", "5", "A1", "0", "0", "0", "0"};
+const QStringList kDefaultAudio = {"0", "1", "4", "4", "4"};
+const QStringList kDefaultPortZone = {"1", "1", "1", "1", "0", "0", "0", "0"};
+
+class SettingsDatabaseTest : public ::testing::Test {
+protected:
+    // Starts the application as a fresh process would; false when it had to quit.
+    bool start(const QString& applicationDataFolder) {
+        app.reset();
+        module.reset();
+        module = std::make_unique<Module1>(test.platform);
+        app = std::make_unique<Tavrel>(*module, applicationDataFolder);
+        return app->Event_Open();
+    }
+    bool start() { return start(dataHome.path()); }
+
+    SettingsDatabase& db() { return *module->TavrelDB; }
+    QString file() const { return dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"); }
+    QList<QStringList> rows(const QString& table) const {
+        return SettingsFile::rows(file(), table);
+    }
+
+    QTemporaryDir dataHome;
+    TestPlatform test;
+    std::unique_ptr<Module1> module;
+    std::unique_ptr<Tavrel> app;
+};
+
+TEST_F(SettingsDatabaseTest, FirstStartCreatesFoldersFileTablesAndExactlyTheDefaultRows) {
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(QDir(dataHome.filePath("Quillmere")).exists());
+    EXPECT_EQ(module->PrefsFolder, dataHome.filePath("Quillmere/Tavrel"));
+    EXPECT_EQ(module->SettingsFile, file());
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+
+    QStringList schema;
+    for (const QStringList& object : rows("sqlite_master"))
+        schema << object.at(4);
+    // SQLite keeps the statements as they were given, but for the leading keywords.
+    EXPECT_EQ(schema,
+              (QStringList{"CREATE TABLE Video (Monitor String, Projector String, ZoneA String, "
+                           "ZoneB String, AVSource String, Split Boolean, Scaler Integer, "
+                           "Microphone Boolean, SerialPort Integer)",
+                           "CREATE TABLE Audio (AudioOn Boolean, Amp String, PC String, ZoneA "
+                           "String, ZoneB String)",
+                           "CREATE TABLE PortZone (P1 Boolean, P2 Boolean, P3 Boolean, P4 "
+                           "Boolean, P5 Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"}));
+
+    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
+    EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+}
+
+TEST_F(SettingsDatabaseTest, SecondStartKeepsWhatWasStored) {
+    ASSERT_TRUE(start());
+    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 2}});
+    db().updateFirstRow("SELECT * FROM PortZone", {{"P1", false}, {"P8", true}},
+                        SettingsDatabase::Ending::CommitOrRollbackOnly);
+
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "5", "A1", "0", "2", "0", "0"}}));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
+    EXPECT_EQ(rows("PortZone"), (QList<QStringList>{{"0", "1", "1", "1", "0", "0", "0", "1"}}));
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+TEST_F(SettingsDatabaseTest, ResetBringsTheDefaultRowsBackIncludingSerialPortZero) {
+    ASSERT_TRUE(start());
+    db().updateFirstRow("SELECT SerialPort FROM Video", {{"SerialPort", 3}});
+    db().updateFirstRow("SELECT * FROM Audio", {{"AudioOn", true}, {"Amp", "2"}});
+    SettingsFile::execute(file(), {"INSERT INTO PortZone VALUES (0, 0, 0, 0, 0, 0, 0, 0)"});
+
+    db().deleteAllRows();
+    app->InitializeDB();
+
+    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
+    EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+}
+
+TEST_F(SettingsDatabaseTest, ReadersAndWritersUseTheFirstRowWhenRowsWereAddedByHand) {
+    ASSERT_TRUE(start());
+    SettingsFile::execute(file(),
+                          {"INSERT INTO Video VALUES ('2', '2', '2', '2', 'A4', 1, 3, 1, 7)"});
+
+    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 3}});
+
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "5", "A1", "0", "3", "0", "0"},
+                                                 {"2", "2", "2", "2", "A4", "1", "3", "1", "7"}}));
+    const auto first = db().selectFirstRow("SELECT * FROM Video");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->value("Monitor").toString(), "1");
+    EXPECT_EQ(first->value("SerialPort").toInt(), 0);
+}
+
+// A writer on a table emptied by hand stores nothing and says nothing; for both endings of the
+// sequence no transaction stays open behind the panel's back (another writer can still write).
+TEST_F(SettingsDatabaseTest,
+       WriterOnAnEmptiedTableStoresNothingShowsNothingAndLeavesNoTransaction) {
+    for (const auto ending : {SettingsDatabase::Ending::EndTransaction,
+                              SettingsDatabase::Ending::CommitOrRollbackOnly}) {
+        ASSERT_TRUE(start());
+        SettingsFile::execute(file(), {"DELETE FROM PortZone"});
+
+        db().updateFirstRow("SELECT * FROM PortZone", {{"P1", false}}, ending);
+
+        EXPECT_TRUE(rows("PortZone").isEmpty());
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+        SettingsFile::execute(file(), {"UPDATE Video SET Scaler = 1"});
+        EXPECT_EQ(rows("Video").value(0).value(6), "1");
+        SettingsFile::execute(file(), {"INSERT INTO PortZone VALUES (1, 1, 1, 1, 0, 0, 0, 0)"});
+    }
+}
+
+TEST_F(SettingsDatabaseTest, FailingUpdateShowsTheDatabaseMessageAndRollsBack) {
+    ASSERT_TRUE(start());
+    SettingsFile::execute(file(),
+                          {"CREATE TRIGGER refuse BEFORE UPDATE OF Scaler ON Video BEGIN "
+                           "SELECT RAISE(ABORT, 'the settings file refuses this change'); END"});
+
+    db().updateFirstRow("SELECT Monitor, Scaler FROM Video", {{"Monitor", "3"}, {"Scaler", 2}});
+
+    EXPECT_EQ(test.dialogs.messages(), QStringList{"the settings file refuses this change"});
+    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
+    // Rolled back and ended: the next store goes through.
+    db().updateFirstRow("SELECT Monitor FROM Video", {{"Monitor", "2"}});
+    EXPECT_EQ(rows("Video").value(0).value(0), "2");
+    EXPECT_EQ(test.dialogs.messages().size(), 1);
+}
+
+TEST_F(SettingsDatabaseTest, AFailedDefaultRowInsertIsReportedAndTheOthersStillGoIn) {
+    ASSERT_TRUE(start());
+    db().deleteAllRows();
+    SettingsFile::execute(file(), {"DROP TABLE Audio"});
+
+    app->InitializeDB();
+
+    EXPECT_EQ(test.dialogs.messages(), QStringList{"no such table: Audio"});
+    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
+    EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+}
+
+// Whenever the settings file cannot be had, the operator is told and the application quits,
+// and whatever stood in the file's place is left exactly as it was.
+TEST_F(SettingsDatabaseTest, SettingsThatCannotBeHadGiveAMessageAndQuitWithoutTouchingTheFile) {
+    const QByteArray garbage = QByteArray("This is not a settings file.\n").repeated(40);
+    struct Case {
+        const char* what;
+        std::function<void(const QString& home)> prepare;
+        QString applicationData; // empty: the temporary folder
+        QString expectedMessage; // empty: any message
+    };
+    const QList<Case> cases = {
+        {"damaged file",
+         [&](const QString& home) {
+             QDir(home).mkpath("Quillmere/Tavrel");
+             QFile f(home + "/Quillmere/Tavrel/Tavrel_Data.rsd");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(garbage);
+         },
+         {},
+         "file is not a database"},
+        {"a folder where the file should be",
+         [](const QString& home) { QDir(home).mkpath("Quillmere/Tavrel/Tavrel_Data.rsd"); },
+         {},
+         "unable to open database file"},
+        {"a link to nowhere where the file should be",
+         [](const QString& home) {
+             QDir(home).mkpath("Quillmere/Tavrel");
+             QFile::link(home + "/nowhere/settings.rsd",
+                         home + "/Quillmere/Tavrel/Tavrel_Data.rsd");
+         },
+         {},
+         "Database Error\n\nThere was an error when creating the database."},
+        {"a file where the maker's folder should be",
+         [&](const QString& home) {
+             QFile f(home + "/Quillmere");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(garbage);
+         },
+         {},
+         {}},
+        {"no application-data folder", [](const QString&) {}, "<none>", {}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        c.prepare(home.path());
+        test.dialogs.clear();
+
+        EXPECT_FALSE(start(c.applicationData == "<none>" ? QString() : home.path()));
+
+        ASSERT_EQ(test.dialogs.messages().size(), 1);
+        if (!c.expectedMessage.isEmpty()) {
+            EXPECT_EQ(test.dialogs.messages().first(), c.expectedMessage);
+        }
+        QFile damaged(home.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"));
+        QFile maker(home.filePath("Quillmere"));
+        for (QFile* f : {&damaged, &maker}) {
+            if (QFileInfo(f->fileName()).isFile() && f->open(QIODevice::ReadOnly)) {
+                EXPECT_EQ(f->readAll(), garbage) << f->fileName().toStdString();
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(home.filePath("nowhere/settings.rsd")));
+    }
+}
+
+} // namespace
