@@ -1,0 +1,80 @@
+#include "Pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeImage(const QString& path, QColor centre) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixelColor(1, 1, centre);
+    ASSERT_TRUE(image.save(path));
+}
+
+TEST(PicturesTest, EveryShippedPictureLoadsUnderItsName) {
+    Pictures pictures(TAVREL_SOURCE_DIR "/resources");
+    for (int i = 0; i < Pictures::kCount; ++i) {
+        const auto picture = static_cast<Picture>(i);
+        EXPECT_FALSE(pictures.get(picture).isNull()) << Pictures::fileName(picture).toStdString();
+    }
+}
+
+TEST(PicturesTest, NamesThatDifferFromTheirFiles) {
+    const QList<std::pair<Picture, QString>> cases = {
+        {Picture::Next1, "Next.png"},
+        {Picture::Next2, "Next1.png"},
+        {Picture::Select1, "Select.png"},
+        {Picture::Select2, "Select1.png"},
+        {Picture::refresh321, "refresh32.jpg"},
+        {Picture::preferences321, "preferences32.jpg"},
+        {Picture::cancel324, "cancel32.tif"},
+        {Picture::pxCompositecables1, "48px-Composite-cables.jpg"},
+        {Picture::Power, "Power.png"},
+        {Picture::Power1, "Power1.png"},
+    };
+    for (const auto& [picture, file] : cases)
+        EXPECT_EQ(Pictures::fileName(picture), file);
+}
+
+TEST(PicturesTest, APictureIsReadOnceAndKeptForTheRestOfTheRun) {
+    QTemporaryDir folder;
+    writeImage(folder.filePath("Up.png"), Qt::red);
+    Pictures pictures(folder.path());
+
+    const QPixmap first = pictures.get(Picture::Up);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_TRUE(QFile::remove(folder.filePath("Up.png")));
+
+    EXPECT_EQ(pictures.get(Picture::Up).cacheKey(), first.cacheKey());
+}
+
+TEST(PicturesTest, APictureWhoseFileWasMissingIsFoundOnceTheFileAppears) {
+    QTemporaryDir folder;
+    Pictures pictures(folder.path());
+
+    EXPECT_TRUE(pictures.get(Picture::Stop1).isNull());
+    writeImage(folder.filePath("Stop1.png"), Qt::blue);
+    EXPECT_FALSE(pictures.get(Picture::Stop1).isNull());
+
+    EXPECT_TRUE(Pictures(folder.filePath("no-such-folder")).get(Picture::Stop1).isNull());
+}
+
+TEST(PicturesTest, OnlyPlay1HasWhiteAsItsTransparentColour) {
+    QTemporaryDir folder;
+    writeImage(folder.filePath("Play1.png"), Qt::red);
+    writeImage(folder.filePath("Play.png"), Qt::red);
+    Pictures pictures(folder.path());
+
+    const QImage play1 = pictures.get(Picture::Play1).toImage();
+    const QImage play = pictures.get(Picture::Play).toImage();
+
+    EXPECT_EQ(qAlpha(play1.pixel(0, 0)), 0);
+    EXPECT_EQ(play1.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(qAlpha(play.pixel(0, 0)), 255);
+    EXPECT_EQ(play.pixelColor(0, 0), QColor(Qt::white));
+}
+
+} // namespace
