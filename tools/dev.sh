@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then either runs the panel against the device
+# simulator (`run`) or runs every test (`test`).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+packages=(g++ cmake ninja-build pkg-config
+          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite qt6-image-formats-plugins libgl-dev
+          libgtest-dev libgmock-dev xvfb xauth)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build_all() {
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+}
+
+# Starts the simulator with its port in a private temporary folder that the panel shares.
+start_simulator() {
+    export TMPDIR
+    TMPDIR=$(mktemp -d)
+    sim_log="$TMPDIR/kelvane-sim.log"
+    "$build/bin/kelvane-sim" >"$sim_log" 2>&1 </dev/null &
+    sim_pid=$!
+    for _ in $(seq 50); do
+        grep -q 'listening' "$sim_log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "The device simulator did not start:" >&2
+    cat "$sim_log" >&2
+    exit 1
+}
+
+stop_simulator() {
+    kill -TERM "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+    echo
+    echo "What the device received, and its state:"
+    cat "$sim_log"
+}
+
+run_panel() {
+    start_simulator
+    trap stop_simulator EXIT
+    if [ -n "${DISPLAY:-}" ]; then
+        "$build/bin/tavrel"
+        return
+    fi
+    # No screen here: show the panel on a virtual one, take a picture of it, and end.
+    local shot="$root/build/tavrel-screenshot.png"
+    xvfb-run -a -s "-screen 0 1100x800x24" bash -c '
+        "$1/bin/tavrel" & panel=$!
+        sleep 5
+        "$1/bin/grab-screen" "$2"
+        kill "$panel"; wait "$panel" 2>/dev/null || true
+    ' _ "$build" "$shot"
+    echo "Screenshot of the panel: $shot"
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build_all
+        run_panel
+        ;;
+    test)
+        install_missing
+        build_all
+        export QT_QPA_PLATFORM=offscreen
+        ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
