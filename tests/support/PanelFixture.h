@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Module1.h"
+#include "Pictures.h"
+#include "SettingsFile.h"
+#include "Tavrel.h"
+#include "TestPlatform.h"
+#include "Window1.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh panel over a temporary application-data folder, a real settings file, a recorded
+// serial line, scripted dialogs and a manual clock.
+class PanelFixture : public ::testing::Test {
+protected:
+    PanelFixture();
+    ~PanelFixture() override;
+
+    // Starts the application as the process would: settings, main window, its open handler.
+    // Any earlier run is ended first; the settings file stays.
+    void start();
+    // Ends the current run, as quitting does.
+    void stop();
+
+    QString settingsFile() const;
+    QList<QStringList> rows(const QString& table) const {
+        return SettingsFile::rows(settingsFile(), table);
+    }
+    void editSettings(const QStringList& statements) {
+        SettingsFile::execute(settingsFile(), statements);
+    }
+
+    QTemporaryDir dataHome;
+    TestPlatform test;
+    Pictures pictures{TAVREL_SOURCE_DIR "/resources"};
+    std::unique_ptr<Module1> module;
+    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<Window1> window;
+};
