@@ -27,6 +27,8 @@ public:
     bool OpenSerialPort();
     // Writes one command, as it stands, to the device.
     void SystemWrite(const QByteArray& command);
+    // Asks the port to send everything written so far without delay.
+    void FlushSerial();
 
     // Settings file.
     QString PrefsFolder;

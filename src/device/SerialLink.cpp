@@ -48,3 +48,8 @@ void Module1::SystemWrite(const QByteArray& command) {
     if (mShowSysReady)
         mShowSysReady(true);
 }
+
+void Module1::FlushSerial() {
+    if (Serial1)
+        Serial1->flush();
+}

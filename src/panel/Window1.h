@@ -2,22 +2,181 @@
 
 #include "ElasticWindow.h"
 
-class Module1;
-class Pictures;
+#include <QString>
+#include <array>
 
-// The operator's control panel.
+class AMonoff;
+class MatrixButtons;
+class Module1;
+class PictureCanvas;
+class Pictures;
+class PortZone;
+class PushableBevel;
+class PushableRadioButton;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class StatusContainer;
+
+// The operator's control panel. Every choice on it is stored and sent to the Kelvane at once;
+// SystemInitialize puts the stored state back on the panel and the device.
 class Window1 : public ElasticWindow {
     Q_OBJECT
 
 public:
     static constexpr QSize kDesignSize{1001, 721};
 
-    Window1(Module1& module, Pictures& pictures, QWidget* parent = nullptr);
+    // The four displays and the four sources of each display's column.
+    enum class Display { ZoneA, ZoneB, Monitor, Projector };
+    enum class Source { Dark, PC1VGA, PC2VGA, AVIn };
 
-    // The window's open handler: opens the stored serial port.
+    Window1(Module1& module, Pictures& pictures, QWidget* parent = nullptr);
+    ~Window1() override;
+
+    Module1& module() const { return mModule; }
+
+    // The window's open handler: opens the stored serial port and, once it is open, restores
+    // the stored state.
     void Event_Open();
 
+    // Panel state.
+    QString Monitor;
+    QString Projector;
+    QString ZoneA;
+    QString ZoneB;
+    QString AVSource;
+    bool SplitZones = false;
+    bool AudioMatrix = false;
+    bool Inited = false;
+
+    // Command builders: each stores its part of the state and sends its command.
+    void VCommand();
+    void AudioMatrixConfig();
+    void WritePortZones();
+
+    void SystemInitialize();
+
+    // Display and zone sources.
+    void ZoneADark_Action();
+    void ZoneAPC1VGA_Action();
+    void ZoneAPC2VGA_Action();
+    void ZoneAAVIn_Action();
+    void ZoneBDark_Action();
+    void ZoneBPC1VGA_Action();
+    void ZoneBPC2VGA_Action();
+    void ZoneBAVIn_Action();
+    void MonitorDark_Action();
+    void MonitorPC1VGA_Action();
+    void MonitorPC2VGA_Action();
+    void MonitorAVIn_Action();
+    void ProjectorDark_Action();
+    void ProjectorPC1VGA_Action();
+    void ProjectorPC2VGA_Action();
+    void ProjectorAVIn_Action();
+
+    // Split mode, A/V sources, scaler.
+    void Split_Action();
+    void AV1Source_Action();
+    void AV2Source_Action();
+    void AV3Source_Action();
+    void AV4Source_Action();
+    void Scaler_Open();
+    void Scaler_Action();
+
+    // Audio.
+    void SetAudio(MatrixButtons* selector);
+    void LoadAudioSettings(bool fromMatrixOn);
+    void ZoneAAudio_AudioChange();
+    void AMonoff1_MatrixTurnedOn();
+
+    // Microphone.
+    void MicOn_Action();
+    void MicOff_Action();
+    void WriteMicValue(bool on);
+
+    // The button of a display's column for a source.
+    PushableBevel* sourceButton(Display display, Source source) const;
+
+    // Title and column headings.
+    QLabel* Label1;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* ZoneBLabel;
+    PictureCanvas* Canvas1;
+    PictureCanvas* Canvas2;
+
+    // Source buttons, by column.
+    PushableBevel* ZoneADark;
+    PushableBevel* ZoneAPC1VGA;
+    PushableBevel* ZoneAPC2VGA;
+    PushableBevel* ZoneAAVIn;
+    PushableBevel* Split;
+    PushableBevel* AV1Source;
+    PushableBevel* AV2Source;
+    PushableBevel* AV3Source;
+    PushableBevel* AV4Source;
+    PushableBevel* Scaler;
+    PushableBevel* MonitorDark;
+    PushableBevel* MonitorPC1VGA;
+    PushableBevel* MonitorPC2VGA;
+    PushableBevel* MonitorAVIn;
+    PushableBevel* ProjectorDark;
+    PushableBevel* ProjectorPC1VGA;
+    PushableBevel* ProjectorPC2VGA;
+    PushableBevel* ProjectorAVIn;
+    PushableBevel* ZoneBDark;
+    PushableBevel* ZoneBPC1VGA;
+    PushableBevel* ZoneBPC2VGA;
+    PushableBevel* ZoneBAVIn;
+
+    StatusContainer* StatusContainer1;
+
+    // "Audio Matrix".
+    QGroupBox* GroupBox1;
+    AMonoff* AMonoff1;
+    MatrixButtons* AmpAudio;
+    MatrixButtons* PCAudio;
+    MatrixButtons* ZoneAAudio;
+    MatrixButtons* ZoneBAudio;
+
+    // "Port Zone Matrix".
+    QGroupBox* GroupBox2;
+    std::array<PortZone*, 8> PortZones;
+
+    // "Control".
+    QGroupBox* GroupBox4;
+    QToolButton* BevelButton21;
+    QToolButton* Setup;
+    QToolButton* BevelButton23;
+    QToolButton* BevelButton24;
+
+    // Microphone.
+    QGroupBox* GroupBox5;
+    QLabel* Label26;
+    PushableRadioButton* MicOn;
+    PushableRadioButton* MicOff;
+
+    PictureCanvas* Canvas3;
+
 private:
+    struct DisplayColumn {
+        QString Window1::*code;
+        std::array<PushableBevel*, 4> buttons; // by Source
+        MatrixButtons* follower;
+    };
+
+    void buildControls();
+    void DisplayButton_Action(Display display, Source source);
+    void AVSourceButton_Action(int index);
+    // The A/V source button whose command this is ("A3" is the button captioned AV2).
+    PushableBevel* avSourceButtonSending(const QString& command) const;
+    void setZoneBColumnShown(bool shown);
+    DisplayColumn& column(Display display);
+
     Module1& mModule;
     Pictures& mPictures;
+    std::array<DisplayColumn, 4> mColumns;
+    std::array<PushableBevel*, 4> mAVSources;
 };

@@ -1,0 +1,112 @@
+// Restoring the stored state on the panel and the device. The stored values are not sent
+// directly: the buttons that stand for them are pushed, so that each handler stores and sends
+// exactly as if the operator had pressed it.
+
+#include "MatrixButtons.h"
+#include "Module1.h"
+#include "PortZone.h"
+#include "PushableBevel.h"
+#include "PushableRadioButton.h"
+#include "StatusContainer.h"
+#include "Window1.h"
+
+#include <QLabel>
+
+namespace {
+std::optional<Window1::Source> sourceOf(const QString& code) {
+    if (code == QLatin1String("1"))
+        return Window1::Source::PC1VGA;
+    if (code == QLatin1String("2"))
+        return Window1::Source::PC2VGA;
+    if (code == QLatin1String("3"))
+        return Window1::Source::AVIn;
+    if (code == QLatin1String("5"))
+        return Window1::Source::Dark;
+    return std::nullopt;
+}
+} // namespace
+
+void Window1::SystemInitialize() {
+    SettingsDatabase& db = *mModule.TavrelDB;
+    const auto pushStored = [this](Display display, const QString& code) {
+        if (const auto source = sourceOf(code))
+            sourceButton(display, *source)->Push();
+    };
+
+    if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+        Monitor = video->value(QStringLiteral("Monitor")).toString();
+        Projector = video->value(QStringLiteral("Projector")).toString();
+        ZoneA = video->value(QStringLiteral("ZoneA")).toString();
+        ZoneB = video->value(QStringLiteral("ZoneB")).toString();
+        AVSource = video->value(QStringLiteral("AVSource")).toString();
+        SplitZones = video->value(QStringLiteral("Split")).toBool();
+
+        if (video->value(QStringLiteral("Microphone")).toBool())
+            MicOn->Push();
+        else
+            MicOff->Push();
+        // Split is a toggle: push it only when it shows the other mode, so that a second run
+        // in split mode does not switch split mode off, and a pressed Split never stays on
+        // screen over an unsplit device.
+        if (Split->Value() != SplitZones)
+            Split->Push();
+        pushStored(Display::Monitor, Monitor);
+        pushStored(Display::Projector, Projector);
+        pushStored(Display::ZoneA, ZoneA);
+        if (SplitZones)
+            pushStored(Display::ZoneB, ZoneB);
+        Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
+        Scaler->Push();
+        if (PushableBevel* avButton = avSourceButtonSending(AVSource))
+            avButton->Push();
+        VCommand();
+    } else {
+        ZoneADark->Push();
+        for (PushableBevel* button : {ZoneAAVIn, ZoneAPC1VGA, ZoneAPC2VGA})
+            button->setValue(false);
+        MonitorDark->setValue(false);
+        MonitorPC1VGA->Push();
+        for (PushableBevel* button : {MonitorPC2VGA, MonitorAVIn})
+            button->setValue(false);
+        ProjectorDark->Push();
+        for (PushableBevel* button : {ProjectorPC1VGA, ProjectorPC2VGA, ProjectorAVIn})
+            button->setValue(false);
+        Label10->setText(QStringLiteral("Broadcast"));
+        ZoneBLabel->setVisible(false);
+        ZoneBDark->setVisible(false);
+        ZoneBDark->setEnabled(false);
+        ZoneBDark->Push();
+        for (PushableBevel* button : {ZoneBPC1VGA, ZoneBPC2VGA, ZoneBAVIn}) {
+            button->setVisible(false);
+            button->setEnabled(false);
+            button->setValue(false);
+        }
+        StatusContainer1->SplitText->setVisible(false);
+        SplitZones = false;
+        Split->setValue(false);
+        Monitor = QStringLiteral("1");
+        Projector = ZoneA = ZoneB = QStringLiteral("5");
+        VCommand();
+        for (const char* command : {"M2", "R1", "A1"})
+            mModule.SystemWrite(command);
+    }
+
+    LoadAudioSettings(false);
+
+    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+        // All eight from the row read before the first push: each push stores the panel's
+        // ports as they stand, the ones not yet restored included.
+        std::array<bool, 8> inZoneA{};
+        for (size_t i = 0; i < inZoneA.size(); ++i)
+            inZoneA[i] = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+        for (size_t i = 0; i < inZoneA.size(); ++i)
+            (inZoneA[i] ? PortZones[i]->ZoneA : PortZones[i]->ZoneB)->Push();
+    } else {
+        for (size_t i = 4; i < PortZones.size(); ++i)
+            PortZones[i]->ZoneB->Push();
+    }
+
+    StatusContainer1->SysReady->setVisible(true);
+    mModule.FlushSerial();
+    Inited = true;
+}

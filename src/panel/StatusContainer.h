@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ElasticContainerControl.h"
+
+class QLabel;
+
+// The status line: whether the system is ready, whether split mode is on, and what IR learning
+// expects of the operator.
+class StatusContainer : public ElasticContainerControl {
+    Q_OBJECT
+
+public:
+    explicit StatusContainer(QWidget* parent = nullptr);
+
+    // The line's own background; off, the window's background shows through.
+    void setBackgroundColour(const QColor& colour);
+    void setBackgroundOn(bool on);
+    bool backgroundOn() const { return autoFillBackground(); }
+
+    QLabel* Label1;
+    QLabel* SysReady;
+    QLabel* SplitText;
+};
