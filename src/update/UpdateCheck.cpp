@@ -1,0 +1,54 @@
+#include "UpdateCheck.h"
+
+#include "Dialogs.h"
+#include "Pictures.h"
+#include "UpdaterWindow.h"
+
+#include <QScopeGuard>
+
+void UpdateCheck::atStartup(Dialogs& dialogs, Pictures& pictures, const UpdateServices& services) {
+    try {
+        check(true, dialogs, pictures, services);
+    } catch (...) {
+        // Start-up goes on whatever became of the check; the operator can ask again from the menu.
+    }
+}
+
+void UpdateCheck::fromMenu(Dialogs& dialogs, Pictures& pictures, const UpdateServices& services) {
+    try {
+        check(false, dialogs, pictures, services);
+    } catch (...) {
+        dialogs.message(QLatin1String(kConnectionError));
+    }
+}
+
+VersionChecker::OfferWindow UpdateCheck::updaterWindow(Dialogs& dialogs,
+                                                       const InstallerServices& installer) {
+    return [&dialogs, installer](const UpdateOffer& offer) {
+        UpdaterWindow window(offer.entry.versionText(), offer.entry.changes,
+                             offer.entry.downloadUrl, offer.appName, offer.logo,
+                             offer.downloadLocation, offer.useActualFilename);
+        window.setDownloadSignature(offer.entry.downloadSignature);
+        window.setInstallerServices(installer);
+        dialogs.showModal(&window);
+        return window.Skip;
+    };
+}
+
+void UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
+                        const UpdateServices& services) {
+    // The update window is modal, but a menu command can still arrive while it is open (a
+    // global menu bar stays live on some desktops); a second check would stack a second window.
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    const auto done = qScopeGuard([] { running = false; });
+
+    VersionChecker checker(QLatin1String(kAppName), services.serverAddress,
+                           pictures.get(Picture::church2));
+    checker.setDialogs(&dialogs);
+    checker.setFetchLimits(services.limits);
+    checker.setOfferWindow(updaterWindow(dialogs, services.installer));
+    checker.CheckForNewVersion(quiet, 0);
+}

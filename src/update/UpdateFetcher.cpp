@@ -1,0 +1,91 @@
+#include "UpdateFetcher.h"
+
+#include "UpdateUrlPolicy.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QTimer>
+#include <memory>
+
+UpdateFetcher::UpdateFetcher() = default;
+
+UpdateFetcher::UpdateFetcher(Limits limits) : mLimits(limits) {}
+
+UpdateFetcher::Reply UpdateFetcher::get(const QUrl& url) {
+    if (!UpdateUrlPolicy::allows(url))
+        return {Ending::Refused, {}};
+
+    UpdateUrlPolicy::routeDirectWhenLoopback(mManager, url);
+    const std::unique_ptr<QNetworkReply> reply(mManager.get(UpdateUrlPolicy::request(url)));
+
+    Reply result;
+    bool ended = false;
+    QEventLoop loop;
+    QTimer inactivity;
+    QTimer overall;
+    inactivity.setSingleShot(true);
+    inactivity.setInterval(mLimits.inactivity);
+    overall.setSingleShot(true);
+    overall.setInterval(mLimits.overall);
+
+    // The first reason to stop wins; aborting the reply afterwards reports "finished" as well.
+    const auto end = [&](Ending ending) {
+        if (ended)
+            return;
+        ended = true;
+        result.ending = ending;
+        loop.quit();
+    };
+    const auto take = [&] {
+        result.body += reply->readAll();
+        if (result.body.size() > mLimits.maxBytes)
+            end(Ending::TooLarge);
+    };
+    const auto stillActive = [&] { inactivity.start(); };
+
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        if (ended)
+            return;
+        stillActive();
+        take();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, [&] {
+        if (ended)
+            return;
+        take();
+        end(Ending::Finished);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        stillActive();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > mLimits.maxBytes)
+            end(Ending::TooLarge);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
+        if (!UpdateUrlPolicy::allows(target)) {
+            end(Ending::Refused);
+            return;
+        }
+        stillActive();
+        emit reply->redirectAllowed();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, stillActive);
+    QObject::connect(reply.get(), &QNetworkReply::socketStartedConnecting, &loop, stillActive);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop, stillActive);
+    QObject::connect(reply.get(), &QNetworkReply::encrypted, &loop, stillActive);
+    QObject::connect(&inactivity, &QTimer::timeout, &loop, [&] { end(Ending::Silent); });
+    QObject::connect(&overall, &QTimer::timeout, &loop, [&] { end(Ending::TooSlow); });
+
+    inactivity.start();
+    overall.start();
+    // Timers and sockets go on; the operator's input waits in the queue until the check is over,
+    // so no handler of the panel runs in the middle of it.
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    if (!reply->isFinished())
+        reply->abort();
+    if (result.ending != Ending::Finished && result.ending != Ending::Silent)
+        result.body.clear();
+    return result;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <chrono>
+
+// The synchronous GET of the update document. The caller (start-up or the menu command) waits
+// for the answer on the user-interface thread; the operator's clicks and keys wait too.
+class UpdateFetcher {
+public:
+    struct Limits {
+        // The wait ends when this long passes without new data or a change of the connection;
+        // what has arrived by then is the reply.
+        std::chrono::milliseconds inactivity{5000};
+        // A server that keeps trickling would otherwise hold start-up for ever.
+        std::chrono::milliseconds overall{30000};
+        // The update document is a few kilobytes; anything this large is not one.
+        qint64 maxBytes = 1024 * 1024;
+    };
+
+    enum class Ending {
+        // The server finished its reply, or the connection failed (the body is then empty).
+        Finished,
+        // The inactivity limit passed; the body is what arrived before.
+        Silent,
+        // The overall limit passed while data was still coming.
+        TooSlow,
+        // The reply announced or delivered more than maxBytes.
+        TooLarge,
+        // The address, or an address it redirected to, is not one UpdateUrlPolicy allows.
+        Refused,
+    };
+
+    struct Reply {
+        Ending ending = Ending::Finished;
+        QByteArray body;
+    };
+
+    UpdateFetcher();
+    explicit UpdateFetcher(Limits limits);
+
+    Reply get(const QUrl& url);
+
+private:
+    Limits mLimits;
+    QNetworkAccessManager mManager;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "UpdateEntry.h"
+
+#include <QPixmap>
+#include <QString>
+
+// What the version check hands to the update window when a newer build exists.
+struct UpdateOffer {
+    UpdateEntry entry;
+    QString appName;
+    QPixmap logo;
+    // Empty: the temporary-files folder.
+    QString downloadLocation;
+    bool useActualFilename = false;
+};

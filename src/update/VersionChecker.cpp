@@ -1,0 +1,53 @@
+#include "VersionChecker.h"
+
+#include "AppVersion.h"
+#include "Dialogs.h"
+#include "UpdateCheckFailure.h"
+#include "UpdateDocument.h"
+
+VersionChecker::VersionChecker() = default;
+
+VersionChecker::VersionChecker(const QString& appName, const QString& serverAddress,
+                               const QPixmap& logo)
+    : mAppName(appName), mLogo(logo), mServerAddress(serverAddress) {}
+
+qint32 VersionChecker::CheckForNewVersion(bool quiet, qint32 skippedBuild) {
+    const QUrl url(mServerAddress + QLatin1String(kDocumentName));
+    UpdateFetcher fetcher(mLimits);
+    const UpdateFetcher::Reply reply = fetcher.get(url);
+
+    using Ending = UpdateFetcher::Ending;
+    if (reply.ending == Ending::Refused)
+        throw UpdateCheckFailure("the update server's address is not https");
+    // Past the overall or the size limit the reply counts as no document at all.
+    const bool usable = reply.ending == Ending::Finished || reply.ending == Ending::Silent;
+
+    const qint32 baseline = skippedBuild >= 1 ? skippedBuild : AppVersion::running().buildNumber;
+    const UpdateDocument::Decision decision =
+        UpdateDocument::decide(usable ? reply.body : QByteArray(), mAppName, baseline, quiet);
+
+    using Outcome = UpdateDocument::Outcome;
+    switch (decision.outcome) {
+    case Outcome::Unparsable:
+    case Outcome::UpToDate:
+        tellMostRecentVersion(quiet);
+        return 0;
+    case Outcome::EmptyElement:
+        throw UpdateCheckFailure("an entry of the update document has an empty element");
+    case Outcome::Offer: {
+        if (!mOfferWindow)
+            return 0;
+        const UpdateOffer offer{decision.entry, mAppName, mLogo, DownloadLocation,
+                                UseActualFilename};
+        return mOfferWindow(offer) ? decision.entry.buildVersion : 0;
+    }
+    case Outcome::NoEntry:
+        break;
+    }
+    return -1;
+}
+
+void VersionChecker::tellMostRecentVersion(bool quiet) {
+    if (!quiet && mDialogs)
+        mDialogs->message(QLatin1String(kMostRecentVersion) + mAppName + QLatin1Char('.'));
+}

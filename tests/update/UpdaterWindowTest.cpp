@@ -1,0 +1,272 @@
+#include "UpdaterWindow.h"
+
+#include "AppVersion.h"
+#include "EventWait.h"
+#include "HttpTestServer.h"
+#include "Printing.h"
+#include "TestSigner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kQuitNotice =
+    "Tavrel will quit and automatically start the installer when the download is complete.";
+const QString kNotFound = "The download file was not found.  Be sure it is located in the "
+                          "location specified in the XML file on the server.";
+const QString kNotVerified = "The downloaded installer could not be verified, so it was not "
+                             "opened and has been deleted.";
+const QString kNotSecure =
+    "The installer's address is not secure (https), so it was not downloaded.";
+
+const QByteArray kInstaller = QByteArray("disk image ").repeated(300);
+
+// An update window over a loopback server and a private download folder, with the opener and
+// the quit of the application replaced by recorders.
+struct Offer {
+    HttpTestServer server;
+    TestSigner signer;
+    QTemporaryDir folder;
+    QStringList opened;
+    QByteArray openedBytes;
+    QList<int> quits;
+    std::unique_ptr<UpdaterWindow> window;
+
+    void open(const QString& url, const QString& signature, bool useActualFilename = false) {
+        window =
+            std::make_unique<UpdaterWindow>("1.2.0.9", "Faster switching.\nNew icons.", url,
+                                            "Tavrel", QPixmap(), folder.path(), useActualFilename);
+        window->setDownloadSignature(signature);
+        InstallerServices services;
+        services.publicKey = signer.publicKey();
+        services.open = [this](const QString& file) {
+            opened.append(file);
+            QFile opening(file);
+            if (opening.open(QIODevice::ReadOnly))
+                openedBytes = opening.readAll();
+            return true;
+        };
+        services.quit = [this](int code) { quits.append(code); };
+        window->setInstallerServices(services);
+    }
+
+    template <typename Control> Control* control(const char* name) const {
+        Control* found = window->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+    bool shows(const char* name) const { return control<QWidget>(name)->isVisibleTo(window.get()); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    int progress() const { return control<QProgressBar>("DownloadProgress")->value(); }
+
+    void pressDownload() { button("RightButton")->click(); }
+    // Until the installer was opened or the notice gave way to an error.
+    bool downloadEnded() {
+        return waitUntil(
+            [&] { return !opened.isEmpty() || label("DownloadLabel") != kQuitNotice; });
+    }
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }
+};
+
+TEST(UpdaterWindowTest, TheWindowOffersTheNewVersion) {
+    Offer offer;
+    offer.open("https://downloads.quillmere.example/MacInstaller.dmg", "");
+    UpdaterWindow& window = *offer.window;
+
+    EXPECT_EQ(window.windowTitle(), "Update Information");
+    EXPECT_EQ(window.minimumSize(), QSize(600, 366));
+    EXPECT_EQ(window.maximumSize(), QSize(600, 366));
+
+    const QList<std::pair<const char*, QRect>> places = {
+        {"AppIcon", {20, 14, 64, 64}},         {"UpdateLabel", {170, 14, 410, 20}},
+        {"StaticText2", {170, 40, 100, 20}},   {"CurrentVersionText", {291, 40, 289, 20}},
+        {"StaticText3", {170, 63, 100, 20}},   {"NewVersionText", {291, 63, 289, 20}},
+        {"ChangesArea", {20, 95, 560, 181}},   {"InfoLabel", {20, 281, 560, 18}},
+        {"DownloadLabel", {20, 302, 250, 30}}, {"DownloadProgress", {20, 338, 250, 20}},
+        {"SkipButton", {296, 326, 80, 20}},    {"OKCancelControl1", {388, 311, 212, 55}},
+    };
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(offer.control<QWidget>(name)->geometry(), place) << name;
+
+    EXPECT_EQ(offer.label("UpdateLabel"), "There is an update available for Tavrel.");
+    EXPECT_TRUE(offer.control<QLabel>("UpdateLabel")->font().bold());
+    EXPECT_EQ(offer.label("StaticText2"), "Your Version:");
+    EXPECT_EQ(offer.label("CurrentVersionText"), AppVersion::running().text());
+    EXPECT_EQ(UpdaterWindow::FullVersion(), AppVersion::running().text());
+    EXPECT_EQ(offer.label("StaticText3"), "New Version:");
+    EXPECT_EQ(offer.label("NewVersionText"), "1.2.0.9");
+    EXPECT_EQ(offer.control<QTextEdit>("ChangesArea")->toPlainText(),
+              "Faster switching.\nNew icons.");
+    EXPECT_TRUE(offer.control<QTextEdit>("ChangesArea")->isReadOnly());
+    EXPECT_EQ(offer.label("InfoLabel"), "If you are not ready to update now, you can check again "
+                                        "later using File->Check for Updates.");
+    EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
+    EXPECT_FALSE(offer.shows("DownloadLabel"));
+    EXPECT_FALSE(offer.shows("DownloadProgress"));
+    EXPECT_EQ(offer.control<QProgressBar>("DownloadProgress")->maximum(), 100);
+    EXPECT_EQ(offer.progress(), 0);
+    EXPECT_EQ(offer.button("SkipButton")->text(), "&Skip");
+    EXPECT_EQ(offer.button("RightButton")->text(), "Download");
+    EXPECT_TRUE(offer.button("RightButton")->isEnabled());
+    EXPECT_EQ(offer.button("LeftButton")->text(), "Cancel");
+}
+
+TEST(UpdaterWindowTest, TheLogoIsStretchedOverItsCanvas) {
+    QPixmap logo(128, 32);
+    logo.fill(Qt::blue);
+    QPainter(&logo).fillRect(0, 0, 64, 32, Qt::red);
+    const UpdaterWindow window("1.2.0.9", "", "", "Tavrel", logo, "", false);
+
+    const QImage drawn = window.findChild<QLabel*>("AppIcon")->grab().toImage();
+    ASSERT_EQ(drawn.size(), QSize(64, 64));
+    EXPECT_EQ(drawn.pixelColor(4, 60), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(60, 4), QColor(Qt::blue));
+}
+
+TEST(UpdaterWindowTest, TheProgressBarShowsThePercentageReceived) {
+    const QList<std::tuple<qint64, qint64, int>> cases = {
+        {512, 2048, 25}, {0, 0, 0}, {700, 0, 0}, {700, -1, 0}, {1, 3, 33}, {2048, 2048, 100},
+    };
+    UpdaterWindow window("1.2.0.9", "", "", "Tavrel", QPixmap(), "", false);
+    auto* bar = window.findChild<QProgressBar*>("DownloadProgress");
+    for (const auto& [received, total, shown] : cases) {
+        bar->setValue(50);
+        window.DownloadSocket_ReceiveProgress(received, total);
+        EXPECT_EQ(bar->value(), shown) << received << " of " << total;
+    }
+}
+
+TEST(UpdaterWindowTest, TheInstallersFileName) {
+    const QList<std::tuple<QString, bool, QString>> cases = {
+        {"https://downloads.quillmere.example/files/Setup.dmg", true, "Setup.dmg"},
+        {"https://downloads.quillmere.example/files/Setup.dmg", false, "MacInstaller.dmg"},
+        {"https://downloads.quillmere.example/files/Setup.dmg?from=panel", true, "Setup.dmg"},
+        {"https://downloads.quillmere.example/files/", true, "MacInstaller.dmg"},
+        {"https://downloads.quillmere.example/files/..", true, "MacInstaller.dmg"},
+        {"https://downloads.quillmere.example/files/.", true, "MacInstaller.dmg"},
+        {"https://downloads.quillmere.example/files/..%2F..%2Fevil.dmg", true, "evil.dmg"},
+        {"https://downloads.quillmere.example/files/a%5Cb.dmg", true, "MacInstaller.dmg"},
+        {"https://downloads.quillmere.example", true, "MacInstaller.dmg"},
+    };
+    for (const auto& [url, useActual, name] : cases)
+        EXPECT_EQ(UpdaterWindow::DownloadFileName(url, useActual), name) << url.toStdString();
+}
+
+TEST(UpdaterWindowTest, ASignedInstallerIsOpenedAndTheApplicationQuits) {
+    Offer offer;
+    offer.server.serve("/files/Setup.dmg", kInstaller);
+    offer.open(offer.server.baseUrl() + "/files/Setup.dmg", offer.signer.sign(kInstaller), true);
+
+    offer.pressDownload();
+    EXPECT_TRUE(offer.shows("DownloadProgress"));
+    EXPECT_TRUE(offer.shows("DownloadLabel"));
+    EXPECT_FALSE(offer.button("RightButton")->isEnabled());
+    ASSERT_TRUE(offer.downloadEnded());
+
+    EXPECT_EQ(offer.opened, QStringList{QDir(offer.folder.path()).filePath("Setup.dmg")});
+    EXPECT_EQ(offer.openedBytes, kInstaller);
+    EXPECT_EQ(offer.quits, QList<int>{0});
+    EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
+    EXPECT_EQ(offer.progress(), 100);
+}
+
+TEST(UpdaterWindowTest, AFailedDownloadIsReportedAndNothingIsOpened) {
+    struct Case {
+        const char* name;
+        QString path;
+        QByteArray served;
+        bool secure;
+        bool signedOriginal;
+        bool signedByOurKey;
+        QString shown;
+    };
+    QByteArray tampered = kInstaller;
+    tampered[100] = 'X';
+    const QList<Case> cases = {
+        {"a missing installer (404)", "/missing.dmg", {}, true, true, true, kNotFound},
+        {"one byte changed", "/MacInstaller.dmg", tampered, true, true, true, kNotVerified},
+        {"no signature", "/MacInstaller.dmg", kInstaller, true, false, true, kNotVerified},
+        {"signed by another key", "/MacInstaller.dmg", kInstaller, true, true, false, kNotVerified},
+        {"plain http to another machine", "/MacInstaller.dmg", kInstaller, false, true, true,
+         kNotSecure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer offer;
+        if (!c.served.isEmpty())
+            offer.server.serve(c.path, c.served);
+        const TestSigner stranger;
+        const QString signature = !c.signedOriginal  ? QString()
+                                  : c.signedByOurKey ? offer.signer.sign(kInstaller)
+                                                     : stranger.sign(kInstaller);
+        const QString base = c.secure ? offer.server.baseUrl() : QString("http://192.0.2.1");
+        offer.open(base + c.path, signature);
+        QSignalSpy closed(offer.window.get(), &QDialog::finished);
+
+        offer.pressDownload();
+        ASSERT_TRUE(offer.downloadEnded());
+
+        EXPECT_EQ(offer.label("DownloadLabel"), c.shown);
+        EXPECT_TRUE(offer.shows("DownloadProgress"));
+        EXPECT_FALSE(offer.button("RightButton")->isEnabled());
+        EXPECT_TRUE(offer.opened.isEmpty());
+        EXPECT_TRUE(offer.quits.isEmpty());
+        EXPECT_EQ(offer.filesInFolder(), QStringList());
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_EQ(offer.server.requests().size(), c.secure ? 1 : 0);
+    }
+}
+
+TEST(UpdaterWindowTest, CancelOrSkipDuringATransferStopsItAndDeletesThePartialFile) {
+    for (const char* leaveBy : {"LeftButton", "SkipButton"}) {
+        SCOPED_TRACE(leaveBy);
+        Offer offer;
+        offer.server.trickle("/MacInstaller.dmg", kInstaller, 5ms);
+        offer.open(offer.server.baseUrl() + "/MacInstaller.dmg", offer.signer.sign(kInstaller));
+        QSignalSpy abandoned(&offer.server, &HttpTestServer::transferAbandoned);
+        QSignalSpy closed(offer.window.get(), &QDialog::finished);
+
+        offer.pressDownload();
+        ASSERT_TRUE(waitUntil([&] { return offer.progress() > 0; }));
+        EXPECT_EQ(offer.filesInFolder(), QStringList{"MacInstaller.dmg"});
+        offer.button(leaveBy)->click();
+
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(offer.window->Skip, QString(leaveBy) == "SkipButton");
+        EXPECT_EQ(offer.filesInFolder(), QStringList());
+        EXPECT_TRUE(waitUntil([&] { return abandoned.count() == 1; }));
+        EXPECT_TRUE(offer.opened.isEmpty());
+        EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
+    }
+}
+
+TEST(UpdaterWindowTest, TheCloseBoxIsCancel) {
+    Offer offer;
+    offer.server.trickle("/MacInstaller.dmg", kInstaller, 5ms);
+    offer.open(offer.server.baseUrl() + "/MacInstaller.dmg", "");
+    offer.window->show();
+    offer.pressDownload();
+    ASSERT_TRUE(waitUntil([&] { return offer.progress() > 0; }));
+
+    offer.window->close();
+
+    EXPECT_FALSE(offer.window->isVisible());
+    EXPECT_FALSE(offer.window->Skip);
+    EXPECT_EQ(offer.window->result(), QDialog::Rejected);
+    EXPECT_EQ(offer.filesInFolder(), QStringList());
+}
+
+} // namespace
