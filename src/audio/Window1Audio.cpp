@@ -20,11 +20,16 @@ void Window1::LoadAudioSettings(bool fromMatrixOn) {
             else
                 AMonoff1->AudioMatrixOff->Push();
         }
-        AmpAudio->Selection = row->value(QStringLiteral("Amp")).toString();
-        PCAudio->Selection = row->value(QStringLiteral("PC")).toString();
-        ZoneAAudio->Selection = row->value(QStringLiteral("ZoneA")).toString();
-        ZoneBAudio->Selection =
-            row->value(SplitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA")).toString();
+        // Switched off, the outputs follow the video: the choices stored for On wait for On,
+        // and the device must not be left playing them under a panel that shows Off.
+        if (fromMatrixOn || !AMonoff1->AudioMatrixOff->Value()) {
+            AmpAudio->Selection = row->value(QStringLiteral("Amp")).toString();
+            PCAudio->Selection = row->value(QStringLiteral("PC")).toString();
+            ZoneAAudio->Selection = row->value(QStringLiteral("ZoneA")).toString();
+            ZoneBAudio->Selection =
+                row->value(SplitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA"))
+                    .toString();
+        }
         for (MatrixButtons* selector : {AmpAudio, PCAudio, ZoneAAudio, ZoneBAudio})
             SetAudio(selector);
         AudioMatrixConfig();

@@ -53,8 +53,14 @@ void Window1::SystemInitialize() {
         pushStored(Display::Monitor, Monitor);
         pushStored(Display::Projector, Projector);
         pushStored(Display::ZoneA, ZoneA);
-        if (SplitZones)
+        if (SplitZones) {
             pushStored(Display::ZoneB, ZoneB);
+        } else if (const auto source = sourceOf(ZoneB)) {
+            // The hidden Zone B column shows the code that splitting will send, so that the
+            // next split never shows one source while the device gets another.
+            for (PushableBevel* button : column(Display::ZoneB).buttons)
+                button->setValue(button == sourceButton(Display::ZoneB, *source));
+        }
         Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
         Scaler->Push();
         if (PushableBevel* avButton = avSourceButtonSending(AVSource))

@@ -1,0 +1,127 @@
+#include "AMonoff.h"
+#include "AudioPanelFixture.h"
+#include "MatrixButtons.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+#include "PushableRadioButton.h"
+
+using namespace PanelReadout;
+
+namespace {
+
+using AudioLoadTest = AudioPanelFixture;
+
+// Without an Audio row the load falls back to AMP on PC1 and the rest muted. Its first push
+// finds the switch on Off and unprotected, as at creation, and so switches the matrix on.
+TEST_F(AudioLoadTest, WithoutAnAudioRowTheFirstDefaultChoiceSwitchesTheMatrixOn) {
+    // Zone A on PC2 VGA, with a Zone B of 3 left over in the row while joined.
+    startWith({storeVideo("1523", false), "DELETE FROM Audio"});
+
+    EXPECT_EQ(commandsOf(test.line.commands, 'O'),
+              commandList({"O1", "O14", "O144", "O1444", "O1444", "O1444"}));
+    EXPECT_TRUE(window->AMonoff1->AudioMatrixOn->Value());
+    EXPECT_FALSE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_TRUE(window->AudioMatrix);
+    EXPECT_FALSE(window->AMonoff1->DontChangeOff);
+    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
+    EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "4", "4"}));
+    EXPECT_EQ(window->ZoneB, "2");
+    EXPECT_TRUE(rows("Audio").isEmpty());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+// With no row to write, every audio choice is still sent; nothing is stored and nobody is told.
+TEST_F(AudioLoadTest, WithoutAnAudioRowChoicesAndOffAreSentAndNothingIsStored) {
+    startWith({storeVideo("1522", false), "DELETE FROM Audio"});
+    test.line.clear();
+
+    click(window->PCAudio->AV);
+    click(window->AMonoff1->AudioMatrixOff);
+
+    EXPECT_EQ(test.line.commands, commandList({"O1344", "O1344", "O1444", "O1424", "O1422"}));
+    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_TRUE(rows("Audio").isEmpty());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+// At a start in split mode the split push comes before the audio load and reads no audio; with
+// the matrix off the load leaves every output following its display, Zone B its own, and the
+// stored choices wait for On.
+TEST_F(AudioLoadTest, AtASplitStartWithTheMatrixOffEveryOutputFollowsItsOwnDisplay) {
+    startWith({storeVideo("1523", true), storeAudio(false, "4442")});
+
+    EXPECT_EQ(commandsOf(test.line.commands, 'O'),
+              commandList({"O1", "O14", "O142", "O1423"}) + times(5, "O1423"));
+    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "PC2", "AV"}));
+    EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "3"}));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "4442")});
+}
+
+// Splitting and joining change Zone B's audio through its selector: with the matrix on that is
+// stored (Zone B's column only while split); with the matrix off it is sent, nothing is stored,
+// and the matrix stays off.
+TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsOn) {
+    struct Case {
+        const char* name;
+        bool splitBefore;
+        bool matrixOn;
+        const char* stored;
+        QList<QByteArray> sent;
+        const char* storedAfter;
+        QStringList shown;
+    };
+    // AMP's column holds 9 when the step begins: a store puts the panel's 2 back.
+    const Case cases[] = {
+        {"split, matrix on",
+         false,
+         true,
+         "2313",
+         {"V1522", "O2313"},
+         "2313",
+         {"PC2", "AV", "PC1", "AV"}},
+        // Off: the outputs followed the video since the start; Zone B then takes its stored
+        // choice as the split brings it.
+        {"split, matrix off",
+         false,
+         false,
+         "2313",
+         {"V1522", "O1423"},
+         "9313",
+         {"PC1", "Mute", "PC2", "AV"}},
+        // Joining takes Zone A's code and leaves the stored Zone B choice for the next split.
+        {"join, matrix on",
+         true,
+         true,
+         "2314",
+         {"V1522", "O2311"},
+         "2314",
+         {"PC2", "AV", "PC1", "PC1"}},
+        {"join, matrix off",
+         true,
+         false,
+         "2314",
+         {"V1522", "O1422"},
+         "9314",
+         {"PC1", "Mute", "PC2", "PC2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith({storeVideo("1522", c.splitBefore), storeAudio(c.matrixOn, c.stored)});
+        ASSERT_EQ(window->AudioMatrix, c.matrixOn);
+        editSettings({"UPDATE Audio SET Amp = '9'"});
+        test.line.clear();
+
+        click(window->Split);
+
+        EXPECT_EQ(window->SplitZones, !c.splitBefore);
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(c.matrixOn, c.storedAfter)});
+        EXPECT_EQ(selectedAudio(*window), c.shown);
+        EXPECT_EQ(window->AudioMatrix, c.matrixOn);
+        EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "AMonoff.h"
+#include "AudioPanelFixture.h"
+#include "MatrixButtons.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableRadioButton.h"
+
+using namespace PanelReadout;
+
+namespace {
+
+using AudioMatrixSwitchTest = AudioPanelFixture;
+
+// Off: each output takes its display's source, one push per selector (Zone B by Zone A's
+// follow while joined), and only the mode is stored; the choices made for On stay.
+TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyTheMode) {
+    struct Case {
+        const char* name;
+        const char* video;
+        bool split;
+        const char* stored;
+        QList<QByteArray> sent;
+        QStringList shown;
+        QStringList selections;
+    };
+    const Case cases[] = {
+        {"joined",
+         "1522",
+         false,
+         "4444",
+         {"O1444", "O1444", "O1424", "O1422"},
+         {"PC1", "Mute", "PC2", "PC2"},
+         {"1", "4", "2", "2"}},
+        {"split",
+         "2315",
+         true,
+         "4442",
+         {"O2442", "O2342", "O2312", "O2314"},
+         {"PC2", "AV", "PC1", "Mute"},
+         {"2", "3", "1", "4"}},
+        // A monitor code without a mapping leaves AMP alone; a projector code of 4 mutes.
+        {"monitor 7, projector 4",
+         "7433",
+         false,
+         "2144",
+         {"O2444", "O2434", "O2433"},
+         {"PC2", "Mute", "AV", "AV"},
+         {"2", "4", "3", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith({storeVideo(c.video, c.split), storeAudio(true, c.stored)});
+        ASSERT_TRUE(window->AudioMatrix);
+        const QList<QStringList> video = rows("Video");
+        test.line.clear();
+
+        click(window->AMonoff1->AudioMatrixOff);
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(selectedAudio(*window), c.shown);
+        EXPECT_EQ(audioSelections(*window), c.selections);
+        EXPECT_FALSE(window->AudioMatrix);
+        EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+        EXPECT_TRUE(window->AMonoff1->DontChangeOff);
+        EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, c.stored)});
+        EXPECT_EQ(rows("Video"), video);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+// On after Off: the selectors show and send again what was chosen before Off, and it is stored
+// again with the matrix on.
+TEST_F(AudioMatrixSwitchTest, OnAfterOffBringsBackTheChoicesStoredBeforeOff) {
+    struct Case {
+        const char* name;
+        const char* video;
+        bool split;
+        QList<QByteArray> sent;
+        QStringList shown;
+        QStringList selections;
+    };
+    const Case cases[] = {
+        // AMP, PC, Zone A, Zone B by Zone A's follow, Zone B, and the closing command.
+        {"joined",
+         "1522",
+         false,
+         times(6, "O2311"),
+         {"PC2", "AV", "PC1", "PC1"},
+         {"2", "3", "1", "1"}},
+        {"split",
+         "1523",
+         true,
+         times(5, "O2314"),
+         {"PC2", "AV", "PC1", "Mute"},
+         {"2", "3", "1", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith({storeVideo(c.video, c.split), storeAudio(true, "2314")});
+        click(window->AMonoff1->AudioMatrixOff);
+        ASSERT_EQ(audioSelections(*window).first(), "1");
+        ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
+        test.line.clear();
+
+        click(window->AMonoff1->AudioMatrixOn);
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(selectedAudio(*window), c.shown);
+        EXPECT_EQ(audioSelections(*window), c.selections);
+        EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "2314")});
+        EXPECT_TRUE(window->AudioMatrix);
+        EXPECT_FALSE(window->AMonoff1->DontChangeOff);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+// While Off, only the operator's mouse switches the matrix on: the click stores the selectors
+// as they stand, the matrix reloads that, and the untouched outputs keep the codes Off gave
+// them. The same choice made by code is sent and nothing more.
+TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOperatorClicks) {
+    struct Case {
+        const char* name;
+        Selector selector;
+        Choice button;
+        bool mouse;
+        QList<QByteArray> sent;
+        bool matrixOn;
+        QStringList storedAfter;
+        QStringList shown;
+    };
+    // Off left the selections at 1, 4, 2, 2; the row holds 4444 for On.
+    const Case cases[] = {
+        // The click's own command, then the reload: AMP, PC, Zone A, Zone B by Zone A's follow,
+        // Zone B, and the closing command.
+        {"click on AMP PC2",
+         &Window1::AmpAudio,
+         &MatrixButtons::PC2,
+         true,
+         times(7, "O2422"),
+         true,
+         audioRow(true, "2424"),
+         {"PC2", "Mute", "PC2", "PC2"}},
+        // Zone A's own follow comes last, after the reload inside its handler.
+        {"click on Zone A A/V",
+         &Window1::ZoneAAudio,
+         &MatrixButtons::AV,
+         true,
+         commandList({"O1432"}) + times(7, "O1433"),
+         true,
+         audioRow(true, "1434"),
+         {"PC1", "Mute", "AV", "AV"}},
+        {"push of AMP PC2",
+         &Window1::AmpAudio,
+         &MatrixButtons::PC2,
+         false,
+         {"O2422"},
+         false,
+         audioRow(false, "4444"),
+         {"PC2", "Mute", "PC2", "PC2"}},
+        {"push of Zone A A/V",
+         &Window1::ZoneAAudio,
+         &MatrixButtons::AV,
+         false,
+         {"O1432", "O1433"},
+         false,
+         audioRow(false, "4444"),
+         {"PC1", "Mute", "AV", "AV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith({storeVideo("1522", false), storeAudio(true, "4444")});
+        click(window->AMonoff1->AudioMatrixOff);
+        ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "2"}));
+        test.line.clear();
+
+        if (c.mouse)
+            click(choice(c.selector, c.button));
+        else
+            choice(c.selector, c.button)->Push();
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(window->AudioMatrix, c.matrixOn);
+        EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
+        EXPECT_EQ(window->AMonoff1->DontChangeOff, !c.matrixOn);
+        EXPECT_EQ(rows("Audio"), QList<QStringList>{c.storedAfter});
+        EXPECT_EQ(selectedAudio(*window), c.shown);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+// Off is the operator's choice like any other: a restart comes up Off with every output
+// following the restored video to the end, and On still finds the choices made for On.
+TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStoredChoices) {
+    startWith({storeVideo("2311", false), storeAudio(true, "3244")});
+    click(window->AMonoff1->AudioMatrixOff);
+    ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "3244")});
+
+    restart();
+
+    EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_FALSE(window->AMonoff1->AudioMatrixOn->Value());
+    EXPECT_FALSE(window->AudioMatrix);
+    // Off follows the video from empty selections, and the load leaves it following.
+    EXPECT_EQ(commandsOf(test.line.commands, 'O'),
+              commandList({"O2", "O23", "O231", "O2311"}) + times(6, "O2311"));
+    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC2", "AV", "PC1", "PC1"}));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "3244")});
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    test.line.clear();
+
+    click(window->AMonoff1->AudioMatrixOn);
+
+    EXPECT_EQ(test.line.commands, times(6, "O3244"));
+    EXPECT_EQ(selectedAudio(*window), (QStringList{"AV", "PC2", "Mute", "Mute"}));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "3244")});
+    EXPECT_TRUE(window->AudioMatrix);
+}
+
+// The start's own Off (stored mode Off) stores nothing; an Off chosen afterwards stores the
+// mode, once, and nothing of the follow. The file refuses every audio update, so each attempt
+// shows as a message.
+TEST_F(AudioMatrixSwitchTest, OffStoresTheModeOnceAndOnlyAfterTheStartHasFinished) {
+    startWith({storeVideo("1555", false), storeAudio(false, "2314"), refuseAudioUpdates()});
+    ASSERT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    test.line.clear();
+
+    click(window->AMonoff1->AudioMatrixOff);
+
+    EXPECT_EQ(test.dialogs.messages(), QStringList{kRefusal});
+    // The start left every output following the video already.
+    EXPECT_EQ(test.line.commands, times(4, "O1444"));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
+    EXPECT_FALSE(window->AudioMatrix);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "FreshPanelFixture.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+
+#include <QMenu>
+
+using namespace PanelReadout;
+
+namespace {
+
+using Button = PushableBevel* Window1::*;
+
+const QStringList kDefaultVideoRow = {"1", "5", "5", "5", "A1", "0", "0", "0", "0"};
+
+class AVSourceAndScalerTest : public FreshPanelFixture {
+protected:
+    PushableBevel* button(Button member) const { return window.get()->*member; }
+
+    // Everything but the audio and port zone traffic, in line order.
+    QList<QByteArray> videoSideCommands() const {
+        QList<QByteArray> found;
+        for (const QByteArray& command : test.line.commands) {
+            if (!command.startsWith('O') && !command.startsWith('P'))
+                found << command;
+        }
+        return found;
+    }
+};
+
+TEST_F(AVSourceAndScalerTest, EachAVSourceButtonSendsItsSourceThenTheVideoCommandAndStoresIt) {
+    struct Case {
+        Button button;
+        int number;
+        const char* command;
+    };
+    // The buttons captioned AV2 and AV3 send each other's numbers.
+    const Case cases[] = {
+        {&Window1::AV2Source, 2, "A3"},
+        {&Window1::AV3Source, 3, "A2"},
+        {&Window1::AV4Source, 4, "A4"},
+        {&Window1::AV1Source, 1, "A1"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(button(c.button)->objectName().toStdString());
+        for (Button each :
+             {&Window1::AV1Source, &Window1::AV2Source, &Window1::AV3Source, &Window1::AV4Source})
+            button(each)->setValue(true);
+        test.line.clear();
+
+        button(c.button)->Push();
+
+        EXPECT_EQ(test.line.commands, commandList({c.command, "V1555"}));
+        EXPECT_EQ(pressedAVSources(*window), QStringList{button(c.button)->objectName()});
+        EXPECT_EQ(window->AVSource, c.command);
+        EXPECT_EQ(module->AVSourceNum, c.number);
+        EXPECT_EQ(rows("Video"),
+                  (QList<QStringList>{{"1", "5", "5", "5", c.command, "0", "0", "0", "0"}}));
+    }
+}
+
+TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
+    struct Case {
+        const char* stored;
+        const char* pressedButton;
+        QList<QByteArray> sent; // without audio and port zones
+    };
+    const Case cases[] = {
+        {"A1", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "A1", "V1555", "V1555"}},
+        {"A2", "AV3Source", {"M2", "V1555", "V1555", "V1555", "R1", "A2", "V1555", "V1555"}},
+        {"A3", "AV2Source", {"M2", "V1555", "V1555", "V1555", "R1", "A3", "V1555", "V1555"}},
+        {"A4", "AV4Source", {"M2", "V1555", "V1555", "V1555", "R1", "A4", "V1555", "V1555"}},
+        // No button sends it: nothing is pushed, AV1 stays pressed as designed.
+        {"A9", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "V1555"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        startWithNewSettingsFile();
+        editSettings({QStringLiteral("UPDATE Video SET AVSource = '%1'").arg(c.stored)});
+        test.line.clear();
+
+        start();
+
+        EXPECT_EQ(videoSideCommands(), c.sent);
+        EXPECT_EQ(pressedAVSources(*window), QStringList{c.pressedButton});
+        EXPECT_EQ(window->AVSource, c.stored);
+        EXPECT_EQ(rows("Video").value(0).value(4), c.stored);
+    }
+}
+
+TEST_F(AVSourceAndScalerTest, PushingThePressedAVSourceButtonSendsAndStoresItAgain) {
+    start();
+    ASSERT_TRUE(window->AV1Source->Value());
+    editSettings({"UPDATE Video SET AVSource = 'A4'"});
+    test.line.clear();
+
+    window->AV1Source->Push();
+
+    EXPECT_EQ(test.line.commands, commandList({"A1", "V1555"}));
+    EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
+    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
+}
+
+TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsItselfInverted) {
+    struct Case {
+        Button button;
+        int number;
+        bool pressedBefore;
+    };
+    const Case cases[] = {
+        {&Window1::AV3Source, 3, false},
+        {&Window1::AV1Source, 1, true},
+        {&Window1::AV2Source, 2, true},
+        {&Window1::AV4Source, 4, false},
+    };
+    start();
+    module->IRLearningMode = true;
+    for (const Case& c : cases) {
+        PushableBevel* pushed = button(c.button);
+        SCOPED_TRACE(pushed->objectName().toStdString());
+        pushed->setValue(c.pressedBefore);
+        QStringList othersPressed = pressedAVSources(*window);
+        othersPressed.removeAll(pushed->objectName());
+        module->AVSourceNum = 0;
+        module->AVButtonPressed = false;
+        test.line.clear();
+
+        pushed->Push();
+
+        EXPECT_TRUE(test.line.commands.isEmpty());
+        EXPECT_EQ(module->AVSourceNum, c.number);
+        EXPECT_TRUE(module->AVButtonPressed);
+        // The push pressed it, the handler inverted that: unpressed either way.
+        EXPECT_FALSE(pushed->Value());
+        EXPECT_EQ(pressedAVSources(*window), othersPressed);
+        EXPECT_EQ(window->AVSource, "A1");
+        EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
+    }
+}
+
+TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIsStored) {
+    struct Case {
+        int row;
+        bool fromMenu; // the operator's choice in the drop-down menu, else a push from code
+        QList<QByteArray> sent;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {0, false, {"R1"}, "0"}, {1, false, {"R2"}, "1"}, {2, false, {"R3"}, "2"},
+        {3, false, {"R4"}, "3"}, {4, false, {}, "4"},     {-1, false, {}, "-1"},
+        {0, true, {"R1"}, "0"},  {1, true, {"R2"}, "1"},  {2, true, {"R3"}, "2"},
+        {3, true, {"R4"}, "3"},
+    };
+    start();
+    QMenu* menu = window->Scaler->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    ASSERT_EQ(texts, (QStringList{"800 x 600", "1024 x 768", "1280 x 1024", "1440 x 900"}));
+    int actions = 0;
+    QObject::connect(window->Scaler, &PushableBevel::Action, window.get(), [&] { ++actions; });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("row %1 %2")
+                         .arg(c.row)
+                         .arg(c.fromMenu ? "from the menu" : "pushed")
+                         .toStdString());
+        editSettings({"UPDATE Video SET Scaler = 9"});
+        actions = 0;
+        test.line.clear();
+
+        if (c.fromMenu) {
+            menu->actions().at(c.row)->trigger();
+        } else {
+            window->Scaler->setMenuValue(c.row);
+            window->Scaler->Push();
+        }
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(rows("Video").value(0).value(6), c.stored);
+        EXPECT_EQ(window->Scaler->MenuValue(), c.row);
+        EXPECT_EQ(actions, 1);
+        EXPECT_FALSE(window->Scaler->Value());
+    }
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+TEST_F(AVSourceAndScalerTest, WithoutAVideoRowTheScalerStillSendsAndStoresNothing) {
+    start();
+    editSettings({"DELETE FROM Video"});
+    test.line.clear();
+
+    window->Scaler->setMenuValue(2);
+    window->Scaler->Push();
+
+    EXPECT_EQ(test.line.commands, commandList({"R3"}));
+    EXPECT_TRUE(rows("Video").isEmpty());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+} // namespace

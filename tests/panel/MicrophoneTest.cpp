@@ -1,0 +1,107 @@
+#include "FreshPanelFixture.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableRadioButton.h"
+
+#include <functional>
+#include <optional>
+
+using namespace PanelReadout;
+
+namespace {
+
+class MicrophoneTest : public FreshPanelFixture {
+protected:
+    // The Microphone column, or nothing when the Video row is gone.
+    std::optional<QString> storedMicrophone() const {
+        const QList<QStringList> video = rows("Video");
+        if (video.isEmpty())
+            return std::nullopt;
+        return video.first().value(7);
+    }
+};
+
+TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinished) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool on;
+        QList<QByteArray> sent;
+        std::optional<QString> stored;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"On", nothing, true, {"M1"}, "1"},
+        {"Off after On", [this] { window->MicOn->Push(); }, false, {"M2"}, "0"},
+        // Pushing the selected button sends again and writes the row again.
+        {"On while On",
+         [this] {
+             window->MicOn->Push();
+             editSettings({"UPDATE Video SET Microphone = 0"});
+         },
+         true,
+         {"M1"},
+         "1"},
+        {"Off while Off",
+         [this] { editSettings({"UPDATE Video SET Microphone = 1"}); },
+         false,
+         {"M2"},
+         "0"},
+        {"On before the start has finished", [this] { window->Inited = false; }, true, {"M1"}, "0"},
+        {"Off before the start has finished",
+         [this] {
+             window->MicOn->Push();
+             window->Inited = false;
+         },
+         false,
+         {"M2"},
+         "1"},
+        {"On without a Video row",
+         [this] { editSettings({"DELETE FROM Video"}); },
+         true,
+         {"M1"},
+         std::nullopt},
+        {"Off without a Video row",
+         [this] {
+             window->MicOn->Push();
+             editSettings({"DELETE FROM Video"});
+         },
+         false,
+         {"M2"},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithNewSettingsFile();
+        c.before();
+        test.line.clear();
+
+        (c.on ? window->MicOn : window->MicOff)->Push();
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(window->MicOn->Value(), c.on);
+        EXPECT_EQ(window->MicOff->Value(), !c.on);
+        EXPECT_EQ(storedMicrophone(), c.stored);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+TEST_F(MicrophoneTest, TheNextStartSendsTheStoredChoiceFirstAndLeavesTheColumnAsItWas) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "On" : "Off");
+        startWithNewSettingsFile();
+        window->MicOn->Push();
+        if (!on)
+            window->MicOff->Push();
+        test.line.clear();
+
+        start();
+
+        EXPECT_EQ(test.line.commands.value(0), QByteArray(on ? "M1" : "M2"));
+        EXPECT_EQ(commandsOf(test.line.commands, 'M').size(), 1);
+        EXPECT_EQ(window->MicOn->Value(), on);
+        EXPECT_EQ(storedMicrophone(), on ? "1" : "0");
+    }
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+#include "FreshPanelFixture.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+#include "PushableRadioButton.h"
+
+#include <QEvent>
+#include <QTest>
+
+using namespace PanelReadout;
+
+namespace {
+
+qint64 ticksAt(qint64 milliseconds) {
+    return milliseconds * 60 / 1000;
+}
+
+// A clock that only moves when waited on, and notes at every wait whether the watched button
+// was shown pressed meanwhile.
+class WatchingClock final : public Clock {
+public:
+    struct Wait {
+        qint64 at;
+        qint64 duration;
+        bool pressed;
+    };
+
+    qint64 milliseconds() const override { return now; }
+    void delay(std::chrono::milliseconds duration) override {
+        waits.append({now, duration.count(), watched && watched->Value()});
+        now += duration.count();
+    }
+
+    qint64 now = 0;
+    const PushableBevel* watched = nullptr;
+    QList<Wait> waits;
+};
+
+// Notes when the button was drawn, and whether it was drawn pressed.
+class PaintWatcher final : public QObject {
+public:
+    struct Paint {
+        qint64 at;
+        bool pressed;
+    };
+
+    PaintWatcher(const WatchingClock& clock, const PushableBevel& button)
+        : mClock(clock), mButton(button) {}
+
+    QList<Paint> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            paints.append({mClock.now, mButton.Value()});
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const WatchingClock& mClock;
+    const PushableBevel& mButton;
+};
+
+// What the handler saw: how often it ran and the button's Value when it last ran.
+struct HandlerRecord {
+    int runs = 0;
+    bool value = false;
+};
+
+template <typename ButtonClass> void record(ButtonClass& button, HandlerRecord& seen) {
+    QObject::connect(&button, &ButtonClass::Action, &button, [&seen, &button] {
+        ++seen.runs;
+        seen.value = button.Value();
+    });
+}
+
+using PushableButtonsTest = FreshPanelFixture;
+
+TEST_F(PushableButtonsTest,
+       AMomentaryPushIsDrawnPressedHeldMoreThan30TicksThenReleasedForItsHandler) {
+    // Where the clock stands when the push starts: on a tick, at the end of a tick, mid-tick.
+    for (const qint64 start : {0, 16, 1007}) {
+        SCOPED_TRACE(start);
+        WatchingClock clock;
+        clock.now = start;
+        PushableBevel button(clock, PushableBevel::Momentary);
+        button.resize(150, 43);
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        clock.watched = &button;
+        PaintWatcher watcher(clock, button);
+        button.installEventFilter(&watcher);
+        qint64 handlerAt = -1;
+        HandlerRecord seen;
+        record(button, seen);
+        QObject::connect(&button, &PushableBevel::Action, &button, [&] { handlerAt = clock.now; });
+
+        button.Push();
+
+        EXPECT_EQ(seen.runs, 1);
+        EXPECT_FALSE(seen.value);
+        EXPECT_FALSE(button.Value());
+        // Drawn pressed at once, before the first wait.
+        ASSERT_FALSE(watcher.paints.isEmpty());
+        EXPECT_TRUE(watcher.paints.first().pressed);
+        EXPECT_EQ(watcher.paints.first().at, start);
+        ASSERT_FALSE(clock.waits.isEmpty());
+        for (const WatchingClock::Wait& wait : clock.waits)
+            EXPECT_TRUE(wait.pressed) << "wait of " << wait.duration << " ms at " << wait.at;
+        // More than 30 ticks counted from the drawing, and only a little over half a second.
+        EXPECT_GE(ticksAt(handlerAt) - ticksAt(start), 31);
+        EXPECT_LT(handlerAt - start, 600);
+        if (start == 0) {
+            qint64 waited = 0;
+            for (const WatchingClock::Wait& wait : clock.waits)
+                waited += wait.duration;
+            EXPECT_GE(waited, 517);
+        }
+        button.removeEventFilter(&watcher);
+    }
+}
+
+TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHandlerRuns) {
+    start();
+    test.clock.advance(5); // mid-tick
+    const qint64 pushedAt = test.clock.milliseconds();
+    qint64 handlerAt = -1;
+    HandlerRecord seen;
+    record(*window->Scaler, seen);
+    QObject::connect(window->Scaler, &PushableBevel::Action, window.get(),
+                     [&] { handlerAt = test.clock.milliseconds(); });
+    test.line.clear();
+
+    window->Scaler->Push();
+
+    EXPECT_EQ(seen.runs, 1);
+    EXPECT_FALSE(seen.value);
+    EXPECT_GE(ticksAt(handlerAt) - ticksAt(pushedAt), 31);
+    EXPECT_EQ(test.line.commands, commandList({"R1"}));
+}
+
+TEST_F(PushableButtonsTest, PushChangesValueAsAClickOfItsTypeWouldThenRunsTheHandlerOnce) {
+    struct Case {
+        int type;
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {
+        {PushableBevel::Momentary, false, false},
+        {PushableBevel::Momentary, true, false},
+        {PushableBevel::Toggle, false, true},
+        {PushableBevel::Toggle, true, false},
+        {PushableBevel::Sticky, false, true},
+        {PushableBevel::Sticky, true, true},
+        // Any other type keeps Value.
+        {7, false, false},
+        {7, true, true},
+        {-1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", pressed " << c.before);
+        PushableBevel button(test.clock, c.type);
+        button.setValue(c.before);
+        HandlerRecord seen;
+        record(button, seen);
+
+        button.Push();
+
+        EXPECT_EQ(seen.runs, 1);
+        EXPECT_EQ(seen.value, c.after);
+        EXPECT_EQ(button.Value(), c.after);
+    }
+}
+
+TEST_F(PushableButtonsTest, SettingValueFromCodeRunsNoHandler) {
+    for (const int type :
+         {PushableBevel::Momentary, PushableBevel::Toggle, PushableBevel::Sticky}) {
+        SCOPED_TRACE(type);
+        PushableBevel button(test.clock, type);
+        HandlerRecord seen;
+        record(button, seen);
+        for (const bool value : {true, true, false, false, true})
+            button.setValue(value);
+        EXPECT_TRUE(button.Value());
+        EXPECT_EQ(seen.runs, 0);
+    }
+
+    QWidget group;
+    PushableRadioButton first(QStringLiteral("first"), &group);
+    PushableRadioButton second(QStringLiteral("second"), &group);
+    HandlerRecord firstSeen;
+    HandlerRecord secondSeen;
+    record(first, firstSeen);
+    record(second, secondSeen);
+    for (PushableRadioButton* selected : {&first, &second, &second, &first})
+        selected->setValue(true);
+    EXPECT_FALSE(second.Value());
+    first.setValue(false);
+    EXPECT_FALSE(first.Value());
+    EXPECT_EQ(firstSeen.runs, 0);
+    EXPECT_EQ(secondSeen.runs, 0);
+}
+
+TEST_F(PushableButtonsTest,
+       ARadioPushSelectsTheButtonOnlyAndRunsItsHandlerAlsoWhenAlreadySelected) {
+    QWidget group;
+    PushableRadioButton first(QStringLiteral("first"), &group);
+    PushableRadioButton second(QStringLiteral("second"), &group);
+    HandlerRecord firstSeen;
+    HandlerRecord secondSeen;
+    record(first, firstSeen);
+    record(second, secondSeen);
+    first.setValue(true);
+
+    first.Push();
+
+    EXPECT_TRUE(first.Value());
+    EXPECT_FALSE(second.Value());
+    EXPECT_EQ(firstSeen.runs, 1);
+    EXPECT_TRUE(firstSeen.value);
+    EXPECT_EQ(secondSeen.runs, 0);
+
+    second.Push();
+
+    EXPECT_FALSE(first.Value());
+    EXPECT_TRUE(second.Value());
+    EXPECT_EQ(firstSeen.runs, 1);
+    EXPECT_EQ(secondSeen.runs, 1);
+    EXPECT_TRUE(secondSeen.value);
+}
+
+TEST_F(PushableButtonsTest, AMouseClickOnADisplayButtonDoesExactlyWhatItsPushDoes) {
+    using Button = PushableBevel* Window1::*;
+    // The last one is already pressed: a click leaves a sticky button pressed and sends again.
+    for (const Button member :
+         {&Window1::ZoneAPC2VGA, &Window1::MonitorAVIn, &Window1::ProjectorDark}) {
+        startWithNewSettingsFile();
+        SCOPED_TRACE((window.get()->*member)->objectName().toStdString());
+        test.line.clear();
+        (window.get()->*member)->Push();
+        const QByteArray pushedBytes = test.line.bytes;
+        const QList<QByteArray> pushedCommands = test.line.commands;
+        const QList<QStringList> pushedRow = rows("Video");
+        const QStringList pushedButtons = pressedDisplayButtons(*window);
+        const QStringList pushedAudio = selectedAudio(*window);
+
+        startWithNewSettingsFile();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        test.line.clear();
+        QTest::mouseClick(window.get()->*member, Qt::LeftButton);
+
+        EXPECT_FALSE(test.line.bytes.isEmpty());
+        EXPECT_EQ(test.line.bytes, pushedBytes);
+        EXPECT_EQ(test.line.commands, pushedCommands);
+        EXPECT_EQ(rows("Video"), pushedRow);
+        EXPECT_EQ(pressedDisplayButtons(*window), pushedButtons);
+        EXPECT_EQ(selectedAudio(*window), pushedAudio);
+    }
+}
+
+} // namespace

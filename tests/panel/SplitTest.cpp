@@ -1,0 +1,215 @@
+#include "FreshPanelFixture.h"
+#include "MatrixButtons.h"
+#include "PanelReadout.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+#include "PushableRadioButton.h"
+#include "StatusContainer.h"
+
+#include <QLabel>
+#include <functional>
+#include <optional>
+
+using namespace PanelReadout;
+
+namespace {
+
+class SplitTest : public FreshPanelFixture {
+protected:
+    QList<PushableBevel*> zoneBButtons() const {
+        return {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn};
+    }
+    QStringList pressedZoneB() const {
+        return pressed(
+            {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn});
+    }
+    QString storedSplit() const { return rows("Video").value(0).value(5); }
+
+    // Everything that shows or carries the mode says split (or joined), all at once.
+    void expectMode(bool split) const {
+        EXPECT_EQ(window->Split->Value(), split);
+        EXPECT_EQ(window->SplitZones, split);
+        EXPECT_EQ(window->Label10->text(), split ? "Zone A ---" : "Broadcast");
+        EXPECT_EQ(window->ZoneBLabel->isVisibleTo(window.get()), split);
+        EXPECT_EQ(window->StatusContainer1->SplitText->isVisibleTo(window.get()), split);
+        for (PushableBevel* button : zoneBButtons()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_EQ(button->isVisibleTo(window.get()), split);
+            EXPECT_EQ(button->isEnabled(), split);
+        }
+    }
+};
+
+TEST_F(SplitTest, EachPushTogglesTheModeOnEveryControlTheDeviceAndTheRow) {
+    start();
+    struct Step {
+        bool split;
+        const char* video;
+    };
+    // Zone A on PC1, Zone B's own choice dark.
+    window->ZoneAPC1VGA->Push();
+    for (const Step& step : {Step{true, "V1515"}, Step{false, "V1511"}, Step{true, "V1515"}}) {
+        SCOPED_TRACE(step.split ? "on" : "off");
+        test.line.clear();
+
+        window->Split->Push();
+
+        expectMode(step.split);
+        if (step.split) {
+            EXPECT_TRUE(window->ZoneBLabel->isEnabled());
+        }
+        EXPECT_EQ(test.line.commands.value(0), QByteArray(step.video));
+        EXPECT_EQ(storedSplit(), step.split ? "1" : "0");
+    }
+}
+
+TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice) {
+    start();
+    window->Split->Push();
+    window->ZoneBPC2VGA->Push();
+    window->Split->Push();
+    // Hidden, but still showing the choice.
+    EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
+    EXPECT_EQ(rows("Video").value(0).value(3), "5");
+    test.line.clear();
+
+    window->Split->Push();
+
+    EXPECT_EQ(test.line.commands.value(0), QByteArray("V1552"));
+    EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
+    EXPECT_EQ(window->ZoneB, "2");
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "2", "A1", "1", "0", "0", "0"}}));
+}
+
+TEST_F(SplitTest, JoiningSendsZoneATwiceThenAnAudioCommandWithZoneBFollowingZoneA) {
+    start();
+    window->Split->Push();
+    window->ZoneBPC1VGA->Push();
+    window->ZoneAPC2VGA->Push();
+    // Zone A and Zone B audio on different sources.
+    window->ZoneBAudio->PC1->Push();
+    window->ZoneAAudio->PC2->Push();
+    ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "1"}));
+    test.line.clear();
+
+    window->Split->Push();
+
+    EXPECT_EQ(test.line.commands, commandList({"V1522", "O1422"}));
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
+    EXPECT_EQ(window->ZoneBAudio->Selection, "2");
+    EXPECT_EQ(selectedAudio(*window).value(3), "PC2");
+}
+
+TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
+    struct Case {
+        const char* name;
+        QStringList edits;
+        bool inited;
+        QList<QByteArray> sent;
+        const char* zoneBSelection;
+        const char* zoneBShown;
+    };
+    const Case cases[] = {
+        {"stored Zone B audio PC2",
+         {"UPDATE Audio SET ZoneB = '2'"},
+         true,
+         {"V1555", "O1442"},
+         "2",
+         "PC2"},
+        {"no Audio row", {"DELETE FROM Audio"}, true, {"V1555"}, "4", "Mute"},
+        // The split push of the first start: the audio load that follows sets Zone B.
+        {"before the first start has finished",
+         {"UPDATE Audio SET ZoneB = '2'"},
+         false,
+         {"V1555"},
+         "4",
+         "Mute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithNewSettingsFile();
+        editSettings(c.edits);
+        window->Inited = c.inited;
+        test.line.clear();
+
+        window->Split->Push();
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(window->ZoneBAudio->Selection, c.zoneBSelection);
+        EXPECT_EQ(selectedAudio(*window).value(3), c.zoneBShown);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+// Reset runs SystemInitialize again over a panel that may already be split. Split is a toggle,
+// so it must be pushed exactly when it shows the other mode than the stored one.
+TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool split;
+        const char* lastVideo;
+        const char* storedSplit;                 // empty: no Video row
+        std::optional<QStringList> pressedZoneB; // the Zone B choice a split would bring
+    };
+    const Case cases[] = {
+        {"split panel, split stored",
+         [this] {
+             window->Split->Push();
+             window->ZoneAPC1VGA->Push();
+             window->ZoneBAVIn->Push();
+         },
+         true, "V1513", "1", QStringList{"ZoneBAVIn"}},
+        {"split panel, rows reset to the defaults",
+         [this] {
+             window->Split->Push();
+             window->ZoneBAVIn->Push();
+             module->TavrelDB->deleteAllRows();
+             app->InitializeDB();
+         },
+         false, "V1555", "0", QStringList{"ZoneBDark"}},
+        {"joined panel, split stored behind its back",
+         [this] { editSettings({"UPDATE Video SET Split = 1, ZoneB = '2'"}); }, true, "V1552", "1",
+         QStringList{"ZoneBPC2VGA"}},
+        {"split panel, Video row deleted",
+         [this] {
+             window->Split->Push();
+             window->ZoneBAVIn->Push();
+             editSettings({"DELETE FROM Video"});
+         },
+         false, "V1555", "", QStringList{"ZoneBDark"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithNewSettingsFile();
+        c.before();
+        test.line.clear();
+
+        window->SystemInitialize();
+
+        expectMode(c.split);
+        EXPECT_EQ(lastCommandOf(test.line.commands, 'V'), QByteArray(c.lastVideo));
+        EXPECT_EQ(storedSplit(), c.storedSplit);
+        if (c.pressedZoneB) {
+            EXPECT_EQ(pressedZoneB(), *c.pressedZoneB);
+        }
+        EXPECT_TRUE(window->Inited);
+        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+    }
+}
+
+// A start in joined mode carries Zone A's code for Zone B; the hidden Zone B column shows it, so
+// that the next split shows what the device is sent.
+TEST_F(SplitTest, AfterAJoinedStartSplittingShowsTheSourceItSends) {
+    startWithNewSettingsFile();
+    window->ZoneAPC2VGA->Push();
+    start();
+    test.line.clear();
+
+    window->Split->Push();
+
+    EXPECT_EQ(lastCommandOf(test.line.commands, 'V'), QByteArray("V1522"));
+    EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
+}
+
+} // namespace
