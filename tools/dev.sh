@@ -64,7 +64,7 @@ run_panel() {
     xvfb-run -a -s "-screen 0 1100x800x24" bash -c '
         "$1/bin/tavrel" & panel=$!
         sleep 5
-        "$1/bin/grab-screen" "$2"
+        "$1/bin/grab-screen" "$2" 1001x740
         kill "$panel"; wait "$panel" 2>/dev/null || true
     ' _ "$build" "$shot"
     echo "Screenshot of the panel: $shot"

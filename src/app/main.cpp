@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     Module1 module(platform);
     Tavrel tavrel(module, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     Pictures pictures;
-    Window1 window(module, pictures);
+    Window1 window(module, tavrel, pictures);
 
     if (!tavrel.Event_Open())
         return 1;

@@ -9,9 +9,13 @@
 #include "PushableBevel.h"
 #include "PushableRadioButton.h"
 #include "StatusContainer.h"
+#include "UpdateCheck.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -31,9 +35,13 @@ QToolButton:disabled { color: #9aa0a8; }
 QToolButton::menu-indicator { subcontrol-position: right center; right: 6px; }
 )";
 
+// The panel was laid out with type sizes in points of 1/72 inch on a 72-dpi screen, one point a
+// pixel; keep the same size against the controls on screens of any density.
 QFont pointFont(const QFont& base, int points, bool bold = false) {
     QFont font = base;
-    font.setPointSize(points);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(points * 72.0 / dpi);
     font.setBold(bold);
     return font;
 }
@@ -126,11 +134,18 @@ const ControlButtonSpec kControlButtons[] = {
 
 } // namespace
 
-Window1::Window1(Module1& module, Pictures& pictures, QWidget* parent)
-    : ElasticWindow(kDesignSize, parent), mModule(module), mPictures(pictures) {
+Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, UpdateServices updates,
+                 QWidget* parent)
+    : ElasticWindow(kDesignSize, parent), mModule(module), mApplication(application),
+      mPictures(pictures), mQuit([] { QCoreApplication::quit(); }), mUpdates(std::move(updates)) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tavrel Broadcast System"));
     buildControls();
+    buildMenuBar();
+    // Key events are watched where they enter the window, before any control sees them, so
+    // that every one of them counts once, whichever control has the focus.
+    create();
+    windowHandle()->installEventFilter(this);
     mModule.setSysReadyVisibility(
         [this](bool visible) { StatusContainer1->SysReady->setVisible(visible); });
 }
@@ -311,9 +326,20 @@ void Window1::buildControls() {
     connect(AMonoff1, &AMonoff::MatrixTurnedOn, this, &Window1::AMonoff1_MatrixTurnedOn);
 
     Scaler_Open();
+
+    const std::pair<QToolButton*, Handler> controlHandlers[] = {
+        {BevelButton21, &Window1::BevelButton21_Action},
+        {BevelButton23, &Window1::BevelButton23_Action},
+        {BevelButton24, &Window1::BevelButton24_Action},
+    };
+    for (const auto& [button, handler] : controlHandlers)
+        connect(button, &QToolButton::clicked, this, handler);
+    Setup_Open();
 }
 
 void Window1::Event_Open() {
+    // Start-up waits for the check; it shows nothing unless a newer build is offered.
+    UpdateCheck::atStartup(mModule.platform().dialogs, mPictures, mUpdates);
     mModule.Serial1 = mModule.platform().newSerialPort();
     const auto row =
         mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ElasticWindow.h"
+#include "UpdateServices.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 class AMonoff;
+class IRControl;
 class MatrixButtons;
 class Module1;
 class PictureCanvas;
@@ -13,10 +17,14 @@ class Pictures;
 class PortZone;
 class PushableBevel;
 class PushableRadioButton;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class QAction;
+class QMenuBar;
 class StatusContainer;
+class Tavrel;
 
 // The operator's control panel. Every choice on it is stored and sent to the Kelvane at once;
 // SystemInitialize puts the stored state back on the panel and the device.
@@ -30,13 +38,15 @@ public:
     enum class Display { ZoneA, ZoneB, Monitor, Projector };
     enum class Source { Dark, PC1VGA, PC2VGA, AVIn };
 
-    Window1(Module1& module, Pictures& pictures, QWidget* parent = nullptr);
+    // `updates` reaches the update server; the defaults are the product's.
+    Window1(Module1& module, Tavrel& application, Pictures& pictures, UpdateServices updates = {},
+            QWidget* parent = nullptr);
     ~Window1() override;
 
     Module1& module() const { return mModule; }
 
-    // The window's open handler: opens the stored serial port and, once it is open, restores
-    // the stored state.
+    // The window's open handler: a quiet check for a newer build, then the stored serial port
+    // and, once it is open, the stored state.
     void Event_Open();
 
     // Panel state.
@@ -93,6 +103,15 @@ public:
     void MicOn_Action();
     void MicOff_Action();
     void WriteMicValue(bool on);
+
+    // IR control panel and learning.
+    // The panel; built and shown beside this window when there is none (first use, or after
+    // the operator closed it). A hidden panel is returned as it is.
+    IRControl* irControl();
+    // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
+    IRControl* openIRControl() const;
+    // The prompts for the next key to teach; nothing outside IR learning mode.
+    void LearnIR();
 
     // The button of a display's column for a source.
     PushableBevel* sourceButton(Display display, Source source) const;
@@ -160,6 +179,31 @@ public:
 
     PictureCanvas* Canvas3;
 
+    // Keyboard shortcuts: every key event presses the buttons of the function keys held down.
+    bool Event_KeyDown();
+
+    // Reset, Quit and RS-232.
+    void BevelButton21_Action();
+    void BevelButton23_Action();
+    void BevelButton24_Action();
+    // How the application ends; tests watch it instead.
+    void setQuitHandler(std::function<void()> quit) { mQuit = std::move(quit); }
+
+    // Setup.
+    void Setup_Open();
+    void Setup_Action(int row);
+
+    // Menu bar.
+    QMenuBar* MenuBar1;
+    QAction* menuItem(const QString& name) const;
+    void _About_Action();
+    void _OpenIR_Action();
+    void _CheckUpdate_Action();
+    void _FileQuit_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct DisplayColumn {
         QString Window1::*code;
@@ -175,8 +219,17 @@ private:
     void setZoneBColumnShown(bool shown);
     DisplayColumn& column(Display display);
 
+    void buildMenuBar();
+    void changeSerialPort();
+    void resetDatabase();
+
     Module1& mModule;
+    Tavrel& mApplication;
     Pictures& mPictures;
+    std::function<void()> mQuit;
+    QPointer<QDialog> mAboutWindow;
+    UpdateServices mUpdates;
     std::array<DisplayColumn, 4> mColumns;
     std::array<PushableBevel*, 4> mAVSources;
+    QPointer<IRControl> mIRControl;
 };

@@ -1,5 +1,6 @@
 // Display, zone, split, A/V source and scaler handlers of the main window.
 
+#include "IRControl.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PushableBevel.h"
@@ -162,6 +163,9 @@ void Window1::AVSourceButton_Action(int index) {
         button->setValue(!button->Value());
         return;
     }
+    // The IR panel plays the codes of the source the operator last chose here.
+    if (mModule.IRWinVisible)
+        irControl()->Device->setCurrentIndex(source.deviceRow);
     if (!button->Value())
         return;
     for (PushableBevel* other : mAVSources) {

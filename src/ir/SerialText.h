@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class Module1;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Sends whatever the operator types to the Kelvane, unchanged: for testing, and for what the
+// panel has no button for.
+class SerialText : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SerialText(Module1& module, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* TextField1;
+    QLineEdit* MyText;
+    QPushButton* PushButton1;
+
+    void PushButton1_Action();
+
+private:
+    Module1& mModule;
+};

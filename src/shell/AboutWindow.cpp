@@ -1,0 +1,45 @@
+#include "AboutWindow.h"
+
+#include "PictureCanvas.h"
+#include "Pictures.h"
+
+#include <QLabel>
+
+AboutWindow::AboutWindow(Pictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Label1(new QLabel(QStringLiteral("Tavrel Broadcast System II"), this)),
+      Label3(new QLabel(QStringLiteral("Version 1.1.0"), this)),
+      Canvas1(new PictureCanvas(pictures.get(Picture::AboutLogo), this)),
+      Label2(new QLabel(QStringLiteral("Copyright \u00a9 2026 Quillmere. All rights reserved.\n"
+                                       "Tavrel is a trademark of Quillmere.\n\n"
+                                       "www.quillmere.example\nsupport@quillmere.example"),
+                        this)) {
+    setObjectName(QStringLiteral("AboutWindow"));
+    setFixedSize(502, 267);
+    setModal(true);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 14, 502, 31);
+    QFont title = Label1->font();
+    title.setPixelSize(24);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(0, 46, 502, 20);
+    Label3->setAlignment(Qt::AlignCenter);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setAccessibleName(QStringLiteral("Quillmere"));
+    Canvas1->setGeometry(103, 74, 297, 85);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(79, 165, 345, 82);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+}
+
+void AboutWindow::keyReleaseEvent(QKeyEvent*) {
+    close();
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}

@@ -1,0 +1,353 @@
+#include "IRControl.h"
+
+#include "ClickableCanvas.h"
+#include "PanelFixture.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// The keys as the operator sees them: design place, faces, and the digit each one sends.
+struct KeySpec {
+    const char* name;
+    QPoint place;
+    Picture normal;
+    Picture pressed;
+    char digit;
+};
+const KeySpec kKeys[] = {
+    {"Up", {28, 74}, Picture::Up1, Picture::Up, '1'},
+    {"Select", {161, 74}, Picture::Select2, Picture::Select1, '2'},
+    {"Down", {294, 74}, Picture::Down1, Picture::Down, '3'},
+    {"Power", {28, 174}, Picture::Power, Picture::Power1, '4'},
+    {"Pause", {161, 174}, Picture::Pause1, Picture::Pause, '5'},
+    {"Eject", {294, 174}, Picture::Eject1, Picture::Eject, '6'},
+    {"Reverse", {28, 274}, Picture::Reverse1, Picture::Reverse, '7'},
+    {"Play", {161, 274}, Picture::Play1, Picture::Play, '8'},
+    {"Forward", {294, 274}, Picture::Forward1, Picture::Forward, '9'},
+    {"Previous", {28, 374}, Picture::Previous1, Picture::Previous, 'A'},
+    {"Stop", {161, 374}, Picture::Stop1, Picture::Stop, 'B'},
+    {"Next", {294, 374}, Picture::Next2, Picture::Next1, 'C'},
+};
+
+const QStringList kDeviceItems = {"AV Source 1", "AV Source 2", "AV Source 3", "AV Source 4"};
+const QColor kFrameColour(0x00, 0x33, 0x99);
+
+using Button = PushableBevel* Window1::*;
+const Button kAVButtons[] = {&Window1::AV1Source, &Window1::AV2Source, &Window1::AV3Source,
+                             &Window1::AV4Source};
+
+// What a widget's own paint handler drew, on a transparent ground.
+QImage painted(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+QImage image(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class IRControlTest : public PanelFixture {
+protected:
+    void SetUp() override {
+        start();
+        test.line.clear();
+    }
+
+    IRControl* panel() { return window->irControl(); }
+
+    void press(int key) {
+        QTest::mouseClick(panel()->ControlButton[static_cast<size_t>(key)], Qt::LeftButton);
+    }
+
+    // Where a newly opened panel belongs: 10 to the right of the main window, tops level.
+    QPoint besideMainWindow() const {
+        const QRect main = window->frameGeometry();
+        return QPoint(main.x() + main.width() + 10, main.y());
+    }
+
+    // Runs the deletion a closed panel asked for, as the event loop would.
+    static void runDeferredDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigned) {
+    window->move(37, 52);
+    ASSERT_EQ(window->openIRControl(), nullptr);
+    EXPECT_FALSE(module->IRWinVisible);
+
+    IRControl* ir = window->irControl();
+
+    ASSERT_NE(ir, nullptr);
+    EXPECT_EQ(window->openIRControl(), ir);
+    EXPECT_EQ(window->irControl(), ir);
+    EXPECT_TRUE(ir->isVisible());
+    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_EQ(ir->frameGeometry().topLeft(), besideMainWindow());
+    EXPECT_EQ(ir->windowTitle(), "IR Control Panel");
+    EXPECT_EQ(ir->windowType(), Qt::Tool);
+    EXPECT_TRUE(ir->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(ir->canvas()->size(), QSize(422, 482));
+    EXPECT_LT(ir->minimumWidth(), 422);
+    EXPECT_GT(ir->maximumWidth(), 844);
+
+    EXPECT_EQ(ir->Label1->text(), "Device:");
+    EXPECT_EQ(ir->Label1->geometry(), QRect(89, 24, 70, 20));
+    EXPECT_EQ(ir->Device->geometry(), QRect(160, 23, 189, 20));
+    QStringList items;
+    for (int row = 0; row < ir->Device->count(); ++row)
+        items << ir->Device->itemText(row);
+    EXPECT_EQ(items, kDeviceItems);
+    // Start-up pushed AV1, so the panel addresses source 1.
+    EXPECT_EQ(ir->Device->currentIndex(), 0);
+
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        SCOPED_TRACE(kKeys[i].name);
+        EXPECT_EQ(ir->ControlButton[i]->geometry(), QRect(kKeys[i].place, QSize(100, 60)));
+        EXPECT_FALSE(ir->ControlButton[i]->MouseDwn);
+        EXPECT_EQ(ir->Icons[0][i].cacheKey(), pictures.get(kKeys[i].normal).cacheKey());
+        EXPECT_EQ(ir->Icons[1][i].cacheKey(), pictures.get(kKeys[i].pressed).cacheKey());
+    }
+    EXPECT_EQ(ir->IRLearnTimer->interval(), 250);
+    EXPECT_FALSE(ir->IRLearnTimer->isSingleShot());
+    EXPECT_FALSE(ir->IRLearnTimer->isActive());
+    EXPECT_EQ(ir->LearningButton, 0);
+    EXPECT_TRUE(test.line.commands.isEmpty());
+}
+
+TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
+    struct Case {
+        int device; // Device row, -1 for none
+        int key;
+        QByteArray sent;
+    };
+    const Case cases[] = {
+        {0, 0, "I111"}, {0, 11, "I11C"},  {-1, 0, "I101"}, {1, 2, QByteArray("\x49\x31\x32\x33")},
+        {1, 7, "I128"}, {2, 9, "I13A"},   {3, 10, "I14B"}, {3, 11, "I14C"},
+        {2, 8, "I139"}, {-1, 11, "I10C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("row %1, %2").arg(c.device).arg(kKeys[c.key].name).toStdString());
+        panel()->Device->setCurrentIndex(c.device);
+        test.line.clear();
+        ClickableCanvas* key = panel()->ControlButton[static_cast<size_t>(c.key)];
+
+        // Sent on the press, before the mouse is released.
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
+    }
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
+    IRControl* ir = panel();
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        SCOPED_TRACE(kKeys[i].name);
+        ClickableCanvas* key = ir->ControlButton[i];
+        const QImage normal = image(pictures.get(kKeys[i].normal));
+        const QImage pressed = image(pictures.get(kKeys[i].pressed));
+        ASSERT_EQ(normal.size(), key->size());
+        ASSERT_NE(normal, pressed);
+        EXPECT_TRUE(painted(key) == normal);
+
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_TRUE(key->MouseDwn);
+        EXPECT_TRUE(painted(key) == pressed);
+
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_FALSE(key->MouseDwn);
+        EXPECT_TRUE(painted(key) == normal);
+    }
+}
+
+TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
+    IRControl* ir = panel();
+    ir->Icons[0][4] = QPixmap();
+    ir->Icons[1][4] = QPixmap();
+    ClickableCanvas* pause = ir->ControlButton[4];
+
+    QTest::mousePress(pause, Qt::LeftButton);
+    const QImage whilePressed = painted(pause);
+    QTest::mouseRelease(pause, Qt::LeftButton);
+
+    QImage blank(pause->size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    EXPECT_TRUE(whilePressed == blank);
+    EXPECT_TRUE(painted(pause) == blank);
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I115"});
+}
+
+TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
+    IRControl* ir = panel();
+    EXPECT_EQ(ir->frameBorderWidth(), 5);
+    EXPECT_EQ(ir->frameRect(), QRect(10, 10, 402, 462));
+
+    ir->resize(844, 964);
+    ASSERT_EQ(ir->canvas()->size(), QSize(844, 964));
+
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        SCOPED_TRACE(kKeys[i].name);
+        EXPECT_EQ(ir->ControlButton[i]->geometry(), QRect(kKeys[i].place * 2, QSize(200, 120)));
+    }
+    EXPECT_EQ(ir->Label1->geometry(), QRect(178, 48, 140, 40));
+    EXPECT_EQ(ir->Device->geometry(), QRect(320, 46, 378, 40));
+    EXPECT_EQ(ir->frameBorderWidth(), 10);
+    EXPECT_EQ(ir->frameRect(), QRect(10, 10, 824, 944));
+
+    // Across the left side halfway down and across the top side halfway along, clear of the
+    // keys: a line of exactly ten frame-coloured pixels, centred on the margin of 10.
+    const QImage frame = painted(ir);
+    QList<int> left;
+    QList<int> top;
+    for (int along = 0; along < 40; ++along) {
+        if (frame.pixelColor(along, 964 / 2) == kFrameColour)
+            left << along;
+        if (frame.pixelColor(844 / 2, along) == kFrameColour)
+            top << along;
+    }
+    const QList<int> tenWide = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    EXPECT_EQ(left, tenWide);
+    EXPECT_EQ(top, tenWide);
+    // No fill inside the frame.
+    EXPECT_EQ(frame.pixelColor(844 / 2, 964 / 2).alpha(), 0);
+}
+
+TEST_F(IRControlTest, TheDevicePopUpStartsAtTheLastAVSourceClickedOrEmpty) {
+    struct Case {
+        int avSourceNum;
+        int row;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, -1, ""},           {1, 0, "AV Source 1"}, {2, 1, "AV Source 2"},
+        {3, 2, "AV Source 3"}, {4, 3, "AV Source 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.avSourceNum);
+        if (IRControl* open = window->openIRControl())
+            open->close();
+        module->AVSourceNum = c.avSourceNum;
+
+        IRControl* ir = window->irControl();
+
+        EXPECT_EQ(ir->Device->currentIndex(), c.row);
+        EXPECT_EQ(ir->Device->currentText(), c.text);
+        EXPECT_EQ(ir->Device->count(), 4);
+    }
+}
+
+TEST_F(IRControlTest, WithNoSourceChosenUpSendsSourceZero) {
+    // As before any A/V source button has run: no source in the pop-up.
+    module->AVSourceNum = 0;
+    IRControl* ir = panel();
+    ASSERT_EQ(ir->Device->currentIndex(), -1);
+
+    press(0);
+
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I101"});
+    EXPECT_EQ(test.line.bytes, QByteArray("\x49\x31\x30\x31"));
+}
+
+TEST_F(IRControlTest, AnAVSourceClickOnTheMainWindowSelectsThatSourceInThePopUp) {
+    struct Case {
+        Button button;
+        int row;
+        QList<QByteArray> sent;
+    };
+    // The buttons captioned AV2 and AV3 send each other's numbers, but the pop-up follows the
+    // caption.
+    const Case cases[] = {
+        {&Window1::AV3Source, 2, {"A2", "V1555"}},
+        {&Window1::AV2Source, 1, {"A3", "V1555"}},
+        {&Window1::AV4Source, 3, {"A4", "V1555"}},
+        {&Window1::AV1Source, 0, {"A1", "V1555"}},
+    };
+    IRControl* ir = panel();
+    for (const Case& c : cases) {
+        PushableBevel* button = window.get()->*c.button;
+        SCOPED_TRACE(button->objectName().toStdString());
+        test.line.clear();
+
+        button->click();
+
+        EXPECT_EQ(ir->Device->currentIndex(), c.row);
+        EXPECT_EQ(ir->Device->currentText(), kDeviceItems[c.row]);
+        EXPECT_EQ(test.line.commands, c.sent);
+    }
+    // Then a key plays the source the operator last chose on the main window.
+    test.line.clear();
+    press(7);
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I118"});
+}
+
+TEST_F(IRControlTest, AnAVSourceClickWithThePanelClosedOpensNothing) {
+    window->AV3Source->click();
+
+    EXPECT_EQ(window->openIRControl(), nullptr);
+    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
+}
+
+TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt) {
+    IRControl* ir = panel();
+    ir->LearningButton = 7;
+
+    ir->hide();
+
+    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_EQ(window->openIRControl(), ir);
+    window->AV4Source->click();
+    EXPECT_FALSE(ir->isVisible());
+    EXPECT_EQ(ir->Device->currentIndex(), 3);
+
+    ir->show();
+    EXPECT_EQ(window->irControl(), ir);
+    EXPECT_EQ(ir->LearningButton, 7);
+    EXPECT_EQ(ir->Device->currentIndex(), 3);
+    EXPECT_TRUE(module->IRWinVisible);
+}
+
+TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
+    IRControl* ir = panel();
+    module->IRLearningMode = true;
+    press(4);
+    module->IRLearningMode = false;
+    ASSERT_EQ(ir->LearningButton, 5);
+    ASSERT_TRUE(ir->IRLearnTimer->isActive());
+    window->AV3Source->click();
+    ASSERT_EQ(ir->Device->currentIndex(), 2);
+    const QPointer<IRControl> closed(ir);
+
+    EXPECT_TRUE(ir->close());
+
+    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_EQ(window->openIRControl(), nullptr);
+    runDeferredDeletes();
+    EXPECT_TRUE(closed.isNull());
+    // Closed, the panel no longer follows the main window's source buttons.
+    window->AV2Source->click();
+    EXPECT_EQ(window->openIRControl(), nullptr);
+
+    window->move(120, 80);
+    IRControl* fresh = window->irControl();
+
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_EQ(fresh->LearningButton, 0);
+    EXPECT_FALSE(fresh->IRLearnTimer->isActive());
+    EXPECT_EQ(fresh->Device->currentIndex(), 1);
+    EXPECT_EQ(fresh->frameGeometry().topLeft(), besideMainWindow());
+}
+
+} // namespace

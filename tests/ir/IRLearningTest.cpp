@@ -1,0 +1,321 @@
+#include "ClickableCanvas.h"
+#include "IRControl.h"
+#include "PanelFixture.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+#include "StatusContainer.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QString kChooseKey = "Click on the IR button you want to learn";
+const QString kChooseSource = "Click on the AV Source for button";
+const QString kAimRemote = QStringLiteral("Aim the device IR Remote at the IR learning eye.") +
+                           QChar(13) + "Click OK when ready to teach the Kelvane." + QChar(13) +
+                           "Then Press the button on the IR Remote Controller.";
+const QString kLearningMode = "IR Learning Mode - Click RESET to stop";
+const QString kPressRemote = "Press the button on the IR Remote Controller";
+const QString kLearning = "Now learning the new command";
+
+using Button = PushableBevel* Window1::*;
+
+class IRLearningTest : public PanelFixture {
+protected:
+    // A message as the operator met it: what had gone to the device by then, and when.
+    struct Shown {
+        QString text;
+        QList<QByteArray> sentBefore;
+        qint64 at;
+        bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& shown, std::ostream* os) {
+            *os << '"' << readable(shown.text.toUtf8()) << "\" at " << shown.at << " ms after";
+            for (const QByteArray& command : shown.sentBefore)
+                *os << ' ' << readable(command);
+        }
+    };
+    // The status line at the moment a command went out.
+    struct StatusAtWrite {
+        QString sysReady;
+        QString splitText;
+        bool operator==(const StatusAtWrite&) const = default;
+        friend void PrintTo(const StatusAtWrite& status, std::ostream* os) {
+            *os << '"' << status.sysReady.toStdString() << "\" / \""
+                << status.splitText.toStdString() << '"';
+        }
+    };
+
+    void SetUp() override {
+        start();
+        test.line.clear();
+        test.dialogs.clear();
+        test.dialogs.onMessage([this](const QString& text) {
+            shown << Shown{text, test.line.commands, test.clock.milliseconds()};
+            if (duringMessage)
+                duringMessage(text);
+        });
+        // The main window hides "System ready" while a command is written; look at the whole
+        // status line just then.
+        module->setSysReadyVisibility([this](bool visible) {
+            StatusContainer& status = *window->StatusContainer1;
+            if (!visible)
+                atWrite << StatusAtWrite{status.SysReady->text(), status.SplitText->text()};
+            status.SysReady->setVisible(visible);
+        });
+    }
+
+    // What the Setup menu's "Enter IR Learning Mode" does.
+    void enterLearningMode() {
+        module->IRLearningMode = true;
+        window->LearnIR();
+    }
+
+    IRControl* panel() const { return window->openIRControl(); }
+
+    void pressKey(int index) {
+        ASSERT_NE(panel(), nullptr);
+        QTest::mouseClick(panel()->ControlButton[static_cast<size_t>(index)], Qt::LeftButton);
+    }
+
+    void click(Button button) { (window.get()->*button)->click(); }
+
+    // The learning timer's tick, as its period ends.
+    void tick() {
+        ASSERT_NE(panel(), nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel()->IRLearnTimer, "timeout"));
+    }
+
+    QStringList messages() const { return test.dialogs.messages(); }
+    StatusContainer& status() const { return *window->StatusContainer1; }
+
+    QList<Shown> shown;
+    QList<StatusAtWrite> atWrite;
+    std::function<void(const QString&)> duringMessage;
+};
+
+TEST_F(IRLearningTest, EnteringLearningModeTurnsTheStatusLineYellowAndAsksForAKey) {
+    const qint64 start = test.clock.milliseconds();
+    enterLearningMode();
+
+    EXPECT_EQ(shown, (QList<Shown>{{kChooseKey, {}, start}}));
+    EXPECT_TRUE(status().backgroundOn());
+    EXPECT_EQ(status().palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(status().SysReady->text(), kLearningMode);
+    EXPECT_EQ(status().SplitText->text(), kChooseKey);
+    EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+    EXPECT_TRUE(test.line.commands.isEmpty());
+}
+
+TEST_F(IRLearningTest, TheSplitLineTakesThePromptOnlyAfterTheOperatorClosedIt) {
+    duringMessage = [this](const QString&) {
+        EXPECT_EQ(status().SysReady->text(), kLearningMode);
+        EXPECT_TRUE(status().backgroundOn());
+        EXPECT_EQ(status().SplitText->text(), "Split Mode Enabled");
+        EXPECT_FALSE(status().SplitText->isVisibleTo(window.get()));
+    };
+
+    enterLearningMode();
+
+    ASSERT_EQ(messages(), QStringList{kChooseKey});
+    EXPECT_EQ(status().SplitText->text(), kChooseKey);
+}
+
+TEST_F(IRLearningTest, OutsideLearningModeLearnIRDoesNothing) {
+    window->LearnIR();
+
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(status().backgroundOn());
+    EXPECT_EQ(status().SysReady->text(), "System ready for commands");
+}
+
+TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds) {
+    enterLearningMode();
+
+    pressKey(0);
+    EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
+    EXPECT_EQ(panel()->LearningButton, 1);
+    EXPECT_TRUE(panel()->IRLearnTimer->isActive());
+    EXPECT_TRUE(test.line.commands.isEmpty());
+
+    click(&Window1::AV1Source);
+    EXPECT_TRUE(test.line.commands.isEmpty());
+    EXPECT_TRUE(module->AVButtonPressed);
+    EXPECT_EQ(module->AVSourceNum, 1);
+
+    const qint64 stepStart = test.clock.milliseconds();
+    const qsizetype delaysBefore = test.clock.delays().size();
+    tick();
+
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
+    EXPECT_EQ(test.line.bytes, QByteArray("\x49\x32\x31\x31"));
+    EXPECT_EQ(atWrite, (QList<StatusAtWrite>{{kPressRemote, kLearning}}));
+    // The 10 ms gap before the command, then the five seconds the operator has to press the
+    // remote's key.
+    EXPECT_EQ(test.clock.delays().mid(delaysBefore), (QList<qint64>{10, 5000}));
+    EXPECT_EQ(shown.mid(2), (QList<Shown>{
+                                {kAimRemote, {}, stepStart},
+                                {kChooseKey, {"I211"}, stepStart + 10 + 5000},
+                            }));
+    EXPECT_FALSE(module->AVButtonPressed);
+    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+    EXPECT_TRUE(module->IRLearningMode);
+    EXPECT_EQ(status().SysReady->text(), kLearningMode);
+    EXPECT_EQ(status().SplitText->text(), kChooseKey);
+    EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
+    EXPECT_TRUE(status().backgroundOn());
+
+    // Back to waiting for a key: further ticks teach nothing.
+    tick();
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
+}
+
+TEST_F(IRLearningTest, EachKeyAndSourceGiveTheirLearnCommandOneAfterAnother) {
+    struct Case {
+        int key;
+        Button source;
+        QByteArray sent;
+    };
+    // The source digit is the caption's number: AV3 sends "A2" but is source 3 here.
+    const Case cases[] = {
+        {11, &Window1::AV4Source, "I24C"}, {9, &Window1::AV2Source, "I22A"},
+        {2, &Window1::AV3Source, "I233"},  {10, &Window1::AV1Source, "I21B"},
+        {8, &Window1::AV3Source, "I239"},
+    };
+    enterLearningMode();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent.constData());
+        test.line.clear();
+        test.dialogs.clear();
+
+        pressKey(c.key);
+        click(c.source);
+        tick();
+
+        EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
+        EXPECT_EQ(messages(), (QStringList{kChooseSource, kAimRemote, kChooseKey}));
+        EXPECT_EQ(panel()->LearningButton, c.key + 1);
+        EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+    }
+}
+
+TEST_F(IRLearningTest, ATickFromInsideTheStepsOwnMessageStartsNoSecondStep) {
+    enterLearningMode();
+    pressKey(0);
+    click(&Window1::AV1Source);
+    // The operator takes a while to read the message: the timer comes due twice meanwhile.
+    int nestedTicks = 0;
+    duringMessage = [&](const QString& text) {
+        if (text == kAimRemote && nestedTicks == 0) {
+            ++nestedTicks;
+            tick();
+            tick();
+        }
+    };
+
+    tick();
+
+    EXPECT_EQ(nestedTicks, 1);
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
+    EXPECT_EQ(messages().count(kAimRemote), 1);
+    EXPECT_EQ(test.clock.delays().count(5000), 1);
+
+    // The next source click is taught as usual.
+    test.line.clear();
+    pressKey(1);
+    click(&Window1::AV2Source);
+    tick();
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I222"});
+}
+
+TEST_F(IRLearningTest, ASourceClickedBeforeTheKeyChangesNothingAndIsTaughtOnTheFirstTick) {
+    enterLearningMode();
+    ASSERT_EQ(panel()->Device->currentIndex(), 0);
+    const auto storedVideo = rows("Video");
+
+    click(&Window1::AV3Source);
+
+    EXPECT_TRUE(test.line.commands.isEmpty());
+    EXPECT_EQ(module->AVSourceNum, 3);
+    EXPECT_TRUE(module->AVButtonPressed);
+    EXPECT_EQ(window->AVSource, "A1");
+    EXPECT_EQ(rows("Video"), storedVideo);
+    // Learning clicks do not move the pop-up either.
+    EXPECT_EQ(panel()->Device->currentIndex(), 0);
+    EXPECT_FALSE(window->AV3Source->Value());
+    EXPECT_TRUE(window->AV1Source->Value());
+    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+
+    pressKey(4);
+    ASSERT_TRUE(panel()->IRLearnTimer->isActive());
+    tick();
+
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I235"});
+    EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource, kAimRemote, kChooseKey}));
+}
+
+TEST_F(IRLearningTest, ChoosingAnotherKeyBeforeTheSourceReplacesIt) {
+    enterLearningMode();
+
+    pressKey(2);
+    pressKey(6);
+
+    EXPECT_EQ(panel()->LearningButton, 7);
+    EXPECT_TRUE(panel()->IRLearnTimer->isActive());
+    EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource, kChooseSource}));
+    EXPECT_TRUE(test.line.commands.isEmpty());
+    click(&Window1::AV2Source);
+    tick();
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I227"});
+}
+
+TEST_F(IRLearningTest, AfterLearningModeEndsSourceClicksSwitchSourcesAndTeachNothing) {
+    enterLearningMode();
+    pressKey(3);
+    // Reset ends learning mode; the timer it leaves running finds nothing to do.
+    module->IRLearningMode = false;
+
+    click(&Window1::AV2Source);
+    tick();
+
+    EXPECT_FALSE(module->AVButtonPressed);
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A3", "V1555"}));
+    EXPECT_EQ(panel()->Device->currentIndex(), 1);
+    EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
+}
+
+TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Window1&)> before;
+        bool samePanel;
+    };
+    const Case cases[] = {
+        {"never opened", [](Window1&) {}, false},
+        {"closed", [](Window1& w) { w.irControl()->close(); }, false},
+        {"hidden", [](Window1& w) { w.irControl()->hide(); }, true},
+        {"showing", [](Window1& w) { w.irControl(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        window->move(64, 48);
+        c.before(*window);
+        const IRControl* before = window->openIRControl();
+
+        enterLearningMode();
+
+        IRControl* ir = window->openIRControl();
+        ASSERT_NE(ir, nullptr);
+        EXPECT_EQ(ir == before, c.samePanel);
+        EXPECT_TRUE(ir->isVisible());
+        EXPECT_TRUE(module->IRWinVisible);
+        const QRect main = window->frameGeometry();
+        EXPECT_EQ(ir->frameGeometry().topLeft(), QPoint(main.x() + main.width() + 10, main.y()));
+    }
+}
+
+} // namespace

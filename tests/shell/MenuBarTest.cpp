@@ -1,0 +1,141 @@
+#include "AboutWindow.h"
+#include "IRControl.h"
+#include "PanelFixture.h"
+#include "Printing.h"
+#include "PushableBevel.h"
+#include "StatusContainer.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class MenuBarTest : public PanelFixture {
+protected:
+    void SetUp() override {
+        start();
+        test.line.clear();
+    }
+    QAction* item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
+    QString irItemText() const { return item("OpenIR")->text(); }
+    bool panelShown() const {
+        IRControl* panel = window->openIRControl();
+        return panel && panel->isVisible();
+    }
+};
+
+TEST_F(MenuBarTest, OneFileMenuWithFourCommands) {
+    const QList<QMenu*> menus = window->MenuBar1->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first()->title(), "&File");
+    QStringList items;
+    for (QAction* action : menus.first()->actions())
+        items << action->objectName() + ": " + action->text() + " [" +
+                     action->shortcut().toString(QKeySequence::PortableText) + "]";
+    EXPECT_EQ(items,
+              (QStringList{"About: About Tavrel []", "OpenIR: Open IR Control Window [Ctrl+I]",
+                           "CheckUpdate: Check For Updates []", "FileQuit: &Quit [Ctrl+Q]"}));
+    EXPECT_EQ(item("About")->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(item("FileQuit")->menuRole(), QAction::QuitRole);
+}
+
+// The item's text follows the command alone; the command itself goes by what is on screen.
+TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
+    item("OpenIR")->trigger();
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(irItemText(), "Close IR Control Window");
+    IRControl* first = window->openIRControl();
+    const QRect mainFrame = window->frameGeometry();
+    EXPECT_EQ(first->frameGeometry().topLeft(),
+              QPoint(mainFrame.right() + 1 + 10, mainFrame.top()));
+
+    item("OpenIR")->trigger();
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(module->IRWinVisible) << "hidden, not closed";
+    EXPECT_EQ(irItemText(), "Open IR Control Window");
+
+    item("OpenIR")->trigger();
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(window->openIRControl(), first);
+    EXPECT_EQ(irItemText(), "Close IR Control Window");
+
+    first->close();
+    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_EQ(irItemText(), "Close IR Control Window");
+    item("OpenIR")->trigger();
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_EQ(irItemText(), "Close IR Control Window");
+    EXPECT_TRUE(test.line.commands.isEmpty());
+}
+
+TEST_F(MenuBarTest, QuitClosesTheMainWindow) {
+    window->show();
+    item("FileQuit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MenuBarTest, AboutShowsOneModalWindowThatAKeyOrAClickCloses) {
+    QString version;
+    test.dialogs.onModal([&](QDialog* dialog) {
+        auto* about = qobject_cast<AboutWindow*>(dialog);
+        ASSERT_NE(about, nullptr);
+        version = about->Label3->text();
+        EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(about->size(), QSize(502, 267));
+    });
+    item("About")->trigger();
+    EXPECT_EQ(test.dialogs.modalCount(), 1);
+    EXPECT_EQ(version, "Version 1.1.0");
+
+    for (const bool byKey : {true, false}) {
+        AboutWindow about(pictures);
+        about.show();
+        if (byKey)
+            QTest::keyRelease(&about, Qt::Key_Space);
+        else
+            QTest::mousePress(&about, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(about.isVisible());
+    }
+}
+
+TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysTheVersionIsTheNewest) {
+    item("CheckUpdate")->trigger();
+    EXPECT_EQ(test.dialogs.messages(), QStringList{"You have the most recent version of Tavrel."});
+    EXPECT_TRUE(test.line.commands.isEmpty());
+}
+
+TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredStateAgain) {
+    bool learningWhenPrompted = false;
+    test.dialogs.onMessage([&](const QString&) { learningWhenPrompted = module->IRLearningMode; });
+    window->Setup->menu()->actions().at(2)->trigger();
+    EXPECT_TRUE(learningWhenPrompted);
+    EXPECT_EQ(test.dialogs.messages(), QStringList{"Click on the IR button you want to learn"});
+    StatusContainer& status = *window->StatusContainer1;
+    EXPECT_TRUE(status.backgroundOn());
+    EXPECT_EQ(status.palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(status.SysReady->text(), "IR Learning Mode - Click RESET to stop");
+    EXPECT_EQ(status.SplitText->text(), "Click on the IR button you want to learn");
+    EXPECT_TRUE(panelShown());
+
+    window->BevelButton21->click();
+
+    EXPECT_FALSE(module->IRLearningMode);
+    EXPECT_FALSE(status.backgroundOn());
+    EXPECT_EQ(status.SysReady->text(), "System ready for commands");
+    EXPECT_EQ(status.SplitText->text(), "Split Mode Enabled");
+    EXPECT_FALSE(status.SplitText->isVisibleTo(window.get()));
+    EXPECT_FALSE(test.line.commands.isEmpty());
+    EXPECT_EQ(test.line.commands.first(), "M2");
+
+    // An A/V source click is an A/V source click again.
+    test.line.clear();
+    window->AV3Source->click();
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
+    EXPECT_FALSE(module->AVButtonPressed);
+}
+
+} // namespace
