@@ -1,6 +1,9 @@
 #include "PanelFixture.h"
 
-PanelFixture::PanelFixture() = default;
+PanelFixture::PanelFixture() {
+    // Nothing listens on this port: the start-up update check finds no server at once.
+    updates.serverAddress = QStringLiteral("http://127.0.0.1:1/Tavrel_II_files");
+}
 
 PanelFixture::~PanelFixture() {
     stop();
@@ -10,9 +13,6 @@ void PanelFixture::start() {
     stop();
     module = std::make_unique<Module1>(test.platform);
     app = std::make_unique<Tavrel>(*module, dataHome.path());
-    // Nothing listens on this port: the start-up update check finds no server at once.
-    UpdateServices updates;
-    updates.serverAddress = QStringLiteral("http://127.0.0.1:1/Tavrel_II_files");
     window = std::make_unique<Window1>(*module, *app, pictures, updates);
     ASSERT_TRUE(app->Event_Open());
     window->Event_Open();

@@ -35,6 +35,8 @@ protected:
     QTemporaryDir dataHome;
     TestPlatform test;
     Pictures pictures{TAVREL_SOURCE_DIR "/resources"};
+    // Where the start-up update check looks; by default nothing listens there.
+    UpdateServices updates;
     std::unique_ptr<Module1> module;
     std::unique_ptr<Tavrel> app;
     std::unique_ptr<Window1> window;
