@@ -43,23 +43,15 @@ void PushableBevel::nextCheckState() {
 }
 
 void PushableBevel::Push() {
-    switch (mButtonType) {
-    case Momentary: {
+    if (mButtonType == Momentary) {
         setChecked(true);
         repaint();
         // Held down for more than 30 ticks, counted from right after it was drawn pressed.
         mClock.waitForTicksAfter(mClock.ticks(), 30);
         setChecked(false);
-        break;
-    }
-    case Toggle:
-        setChecked(!isChecked());
-        break;
-    case Sticky:
-        setChecked(true);
-        break;
-    default:
-        break;
+    } else {
+        // Toggle, sticky or any other type: as a click would leave it.
+        nextCheckState();
     }
     emit Action(this);
 }

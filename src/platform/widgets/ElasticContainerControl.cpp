@@ -3,15 +3,15 @@
 #include <QResizeEvent>
 
 ElasticContainerControl::ElasticContainerControl(QSize designSize, QWidget* parent)
-    : QWidget(parent), m_scaler(this, designSize) {
+    : QWidget(parent), mScaler(this, designSize) {
     resize(designSize);
 }
 
 void ElasticContainerControl::rescaleControls() {
-    m_scaler.rescale();
+    mScaler.rescale();
 }
 
 void ElasticContainerControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_scaler.rescale();
+    mScaler.rescale();
 }

@@ -12,9 +12,9 @@ class ElasticContainerControl : public QWidget {
 public:
     explicit ElasticContainerControl(QSize designSize, QWidget* parent = nullptr);
 
-    QSize designSize() const { return m_scaler.designSize(); }
-    double xFactor() const { return m_scaler.xFactor(); }
-    double yFactor() const { return m_scaler.yFactor(); }
+    QSize designSize() const { return mScaler.designSize(); }
+    double xFactor() const { return mScaler.xFactor(); }
+    double yFactor() const { return mScaler.yFactor(); }
 
     // Scales the children to the container's present size. Resizing does this by itself; the
     // window calls it for a hidden container, which hears of its new size only when shown.
@@ -24,5 +24,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    ProportionalScaler m_scaler;
+    ProportionalScaler mScaler;
 };

@@ -11,32 +11,32 @@ constexpr QSize maximumWindowSize(32000, 32000);
 } // namespace
 
 ElasticWindow::ElasticWindow(QSize designSize, QWidget* parent)
-    : QMainWindow(parent), m_canvas(new QWidget(this)), m_scaler(m_canvas, designSize) {
+    : QMainWindow(parent), mCanvas(new QWidget(this)), mScaler(mCanvas, designSize) {
     setMinimumSize(minimumWindowSize);
     setMaximumSize(maximumWindowSize);
-    m_canvas->resize(designSize);
-    setCentralWidget(m_canvas);
+    mCanvas->resize(designSize);
+    setCentralWidget(mCanvas);
     // The canvas is given its size by the main window's layout, so its own resize events are
     // the reliable moment to scale; the window's resize comes before the layout has moved it.
-    m_canvas->installEventFilter(this);
+    mCanvas->installEventFilter(this);
     resize(designSize);
-    m_sizeSetHere = size();
+    mSizeSetHere = size();
 }
 
 void ElasticWindow::setVisible(bool visible) {
-    if (visible && !m_opened) {
-        m_opened = true;
+    if (visible && !mOpened) {
+        mOpened = true;
         // A menu bar is usually added after construction, so its height is only known now.
         // A size the owner set (the one the operator left it at last time) is left alone.
-        if (size() == m_sizeSetHere)
+        if (size() == mSizeSetHere)
             fitCanvasToDesign();
     }
     QMainWindow::setVisible(visible);
 }
 
 bool ElasticWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_canvas && event->type() == QEvent::Resize)
-        m_scaler.rescale();
+    if (watched == mCanvas && event->type() == QEvent::Resize)
+        mScaler.rescale();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -47,5 +47,5 @@ void ElasticWindow::fitCanvasToDesign() {
         frame->invalidate();
         frame->activate();
     }
-    resize(size() + (m_scaler.designSize() - m_canvas->size()));
+    resize(size() + (mScaler.designSize() - mCanvas->size()));
 }

@@ -13,10 +13,10 @@ class ElasticWindow : public QMainWindow {
 public:
     explicit ElasticWindow(QSize designSize, QWidget* parent = nullptr);
 
-    QWidget* canvas() const { return m_canvas; }
-    QSize designSize() const { return m_scaler.designSize(); }
-    double xFactor() const { return m_scaler.xFactor(); }
-    double yFactor() const { return m_scaler.yFactor(); }
+    QWidget* canvas() const { return mCanvas; }
+    QSize designSize() const { return mScaler.designSize(); }
+    double xFactor() const { return mScaler.xFactor(); }
+    double yFactor() const { return mScaler.yFactor(); }
 
     void setVisible(bool visible) override;
 
@@ -26,8 +26,8 @@ protected:
 private:
     void fitCanvasToDesign();
 
-    QWidget* m_canvas;
-    ProportionalScaler m_scaler;
-    QSize m_sizeSetHere;
-    bool m_opened = false;
+    QWidget* mCanvas;
+    ProportionalScaler mScaler;
+    QSize mSizeSetHere;
+    bool mOpened = false;
 };

@@ -32,7 +32,7 @@ KeyTracker::~KeyTracker() {
 }
 
 bool KeyTracker::isKeyDown(int key) const {
-    return m_down.contains(key);
+    return mDown.contains(key);
 }
 
 bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
@@ -42,19 +42,19 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         const int key = static_cast<const QKeyEvent*>(event)->key();
         if (key != 0 && key != Qt::Key_unknown)
-            m_down.insert(key);
+            mDown.insert(key);
         break;
     }
     case QEvent::KeyRelease: {
         // A held key repeats as release and press pairs marked auto-repeat; it is still held.
         const auto* keyEvent = static_cast<const QKeyEvent*>(event);
         if (!keyEvent->isAutoRepeat())
-            m_down.remove(keyEvent->key());
+            mDown.remove(keyEvent->key());
         break;
     }
     default:
         if (applicationLostFocus(event))
-            m_down.clear();
+            mDown.clear();
         break;
     }
     return QObject::eventFilter(watched, event);

@@ -20,5 +20,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSet<int> m_down;
+    QSet<int> mDown;
 };

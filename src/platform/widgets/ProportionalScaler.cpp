@@ -36,24 +36,24 @@ bool arrangesItsOwnChildren(const QWidget* widget) {
 } // namespace
 
 ProportionalScaler::ProportionalScaler(QWidget* surface, QSize designSize)
-    : m_surface(surface), m_designSize(designSize) {}
+    : mSurface(surface), mDesignSize(designSize) {}
 
 void ProportionalScaler::rescale() {
     // New controls are measured before the factors change: their geometry was given for the
     // factors in force until now.
     const QList<QWidget*> widgets = adoptNewControls();
 
-    const QSize size = m_surface->size();
-    m_xFactor = m_designSize.width() > 0 ? double(size.width()) / m_designSize.width() : 1.0;
-    m_yFactor = m_designSize.height() > 0 ? double(size.height()) / m_designSize.height() : 1.0;
+    const QSize size = mSurface->size();
+    mXFactor = mDesignSize.width() > 0 ? double(size.width()) / mDesignSize.width() : 1.0;
+    mYFactor = mDesignSize.height() > 0 ? double(size.height()) / mDesignSize.height() : 1.0;
 
     // Parents before children: a child whose font is inherited must see its parent's new font
     // before it is compared with its own target.
     for (const QWidget* widget : widgets) {
         // Looked up afresh and copied: a control's resize handler may delete widgets or resize
         // the surface again while this pass is running.
-        const auto found = m_controls.constFind(widget);
-        if (found == m_controls.cend() || found->widget.isNull())
+        const auto found = mControls.constFind(widget);
+        if (found == mControls.cend() || found->widget.isNull())
             continue;
         const Control control = *found;
         apply(control);
@@ -62,15 +62,15 @@ void ProportionalScaler::rescale() {
 
 QList<QWidget*> ProportionalScaler::adoptNewControls() {
     // Forget deleted controls, so a new one born at the same address is not mistaken for them.
-    m_controls.removeIf([](const std::pair<const QWidget* const&, Control&>& entry) {
+    mControls.removeIf([](const std::pair<const QWidget* const&, Control&>& entry) {
         return entry.second.widget.isNull();
     });
 
     QList<QWidget*> widgets;
-    collect(m_surface, widgets);
+    collect(mSurface, widgets);
     for (QWidget* widget : widgets) {
-        if (!m_controls.contains(widget))
-            m_controls.insert(widget, design(widget));
+        if (!mControls.contains(widget))
+            mControls.insert(widget, design(widget));
     }
     return widgets;
 }
@@ -93,10 +93,10 @@ ProportionalScaler::Control ProportionalScaler::design(QWidget* widget) const {
 
     const QRect geometry = widget->geometry();
     control.geometry =
-        QRectF(unscaled(geometry.x(), m_xFactor), unscaled(geometry.y(), m_yFactor),
-               unscaled(geometry.width(), m_xFactor), unscaled(geometry.height(), m_yFactor));
+        QRectF(unscaled(geometry.x(), mXFactor), unscaled(geometry.y(), mYFactor),
+               unscaled(geometry.width(), mXFactor), unscaled(geometry.height(), mYFactor));
 
-    const double fontFactor = std::min(m_xFactor, m_yFactor);
+    const double fontFactor = std::min(mXFactor, mYFactor);
     const QFont font = widget->font();
     if (font.pointSizeF() > 0)
         control.pointSize = unscaled(font.pointSizeF(), fontFactor);
@@ -114,8 +114,8 @@ ProportionalScaler::Control ProportionalScaler::design(QWidget* widget) const {
 void ProportionalScaler::apply(const Control& control) const {
     QWidget* widget = control.widget;
     const QRectF& design = control.geometry;
-    const QRect geometry(qRound(design.x() * m_xFactor), qRound(design.y() * m_yFactor),
-                         qRound(design.width() * m_xFactor), qRound(design.height() * m_yFactor));
+    const QRect geometry(qRound(design.x() * mXFactor), qRound(design.y() * mYFactor),
+                         qRound(design.width() * mXFactor), qRound(design.height() * mYFactor));
     // Geometry before font: a container resized here measures the children it has not seen yet
     // while they still inherit its unscaled font, so their design font is not scaled twice.
     if (widget->geometry() != geometry) {
@@ -128,7 +128,7 @@ void ProportionalScaler::apply(const Control& control) const {
     }
 
     // Fonts and icons follow the smaller factor, so text never outgrows its control.
-    const double factor = std::min(m_xFactor, m_yFactor);
+    const double factor = std::min(mXFactor, mYFactor);
     QFont font = widget->font();
     if (control.pointSize > 0)
         font.setPointSizeF(std::max(1.0, control.pointSize * factor));

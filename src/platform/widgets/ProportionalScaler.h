@@ -16,9 +16,9 @@ class ProportionalScaler {
 public:
     ProportionalScaler(QWidget* surface, QSize designSize);
 
-    QSize designSize() const { return m_designSize; }
-    double xFactor() const { return m_xFactor; }
-    double yFactor() const { return m_yFactor; }
+    QSize designSize() const { return mDesignSize; }
+    double xFactor() const { return mXFactor; }
+    double yFactor() const { return mYFactor; }
 
     // Scales every control to the surface's present size. A control not seen before takes its
     // present geometry, font and icon size, divided by the factors in force until now, as design.
@@ -38,9 +38,9 @@ private:
     Control design(QWidget* widget) const;
     void apply(const Control& control) const;
 
-    QWidget* m_surface;
-    QSize m_designSize;
-    double m_xFactor = 1.0;
-    double m_yFactor = 1.0;
-    QHash<const QWidget*, Control> m_controls;
+    QWidget* mSurface;
+    QSize mDesignSize;
+    double mXFactor = 1.0;
+    double mYFactor = 1.0;
+    QHash<const QWidget*, Control> mControls;
 };

@@ -29,11 +29,11 @@ QMessageBox::StandardButton buttonFor(Dialogs::Answer answer) {
 }
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+QtDialogs::QtDialogs(QWidget* parent) : mParent(parent) {}
 
 void QtDialogs::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, displayText(text), QMessageBox::Ok,
-                    m_parent);
+                    mParent);
     // Names of inputs and presets come from the device and may hold '<'; as rich text they
     // would vanish, and rich text also ignores the line breaks.
     box.setTextFormat(Qt::PlainText);
@@ -43,7 +43,7 @@ void QtDialogs::message(const QString& text) {
 Dialogs::Answer QtDialogs::question(const QString& title, const QString& text,
                                     Answer defaultButton) {
     QMessageBox box(QMessageBox::Question, title, displayText(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, mParent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttonFor(defaultButton));
     // Escape and the window's close button both mean Cancel.
@@ -64,7 +64,7 @@ std::optional<int> QtDialogs::popupMenu(const QPoint& screenPos, const QList<Men
     if (entries.isEmpty())
         return std::nullopt;
 
-    QMenu menu(m_parent);
+    QMenu menu(mParent);
     for (const MenuEntry& entry : entries) {
         QAction* action = menu.addAction(entry.text);
         // Only the checked entries are checkable: some styles draw an empty box beside every

@@ -18,5 +18,5 @@ public:
 
 private:
     // The window may close before we do; a dangling parent would crash the next box.
-    QPointer<QWidget> m_parent;
+    QPointer<QWidget> mParent;
 };
