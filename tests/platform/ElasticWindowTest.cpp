@@ -141,6 +141,11 @@ struct CanvasCase {
     QSize canvas;
 };
 
+// Test names in CTest read as the case, not as its bytes.
+void PrintTo(const CanvasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ElasticWindowResizeTest : public ElasticWindowTest,
                                 public testing::WithParamInterface<CanvasCase> {};
 

@@ -43,6 +43,11 @@ struct KeyCase {
     bool down;
 };
 
+// Test names in CTest read as the case, not as its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A window of the panel with the focus on one control that records its keys, and another
 // control to move the focus to.
 class KeyTrackerTest : public testing::TestWithParam<KeyCase> {

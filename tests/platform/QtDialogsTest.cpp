@@ -57,6 +57,11 @@ struct QuestionCase {
     Dialogs::Answer expected;
 };
 
+// Test names in CTest read as the case, not as its bytes.
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QtDialogsQuestionTest : public testing::TestWithParam<QuestionCase> {};
 
 TEST_P(QtDialogsQuestionTest, ReturnsWhatTheOperatorChose) {
@@ -133,6 +138,11 @@ struct MenuCase {
     int chosenRow; // -1: the operator presses Escape
     std::optional<int> expected;
 };
+
+// Test names in CTest read as the case, not as its bytes.
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QtDialogsMenuTest : public testing::TestWithParam<MenuCase> {};
 
