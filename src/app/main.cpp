@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
 
     if (!tavrel.Event_Open())
         return 1;
-    window.Event_Open();
+    // The window is on screen at once; restoring the state (and waiting for the update server)
+    // happens in it as the event loop starts. The update check's wait lets no click through.
     window.show();
+    QTimer::singleShot(0, &window, [&window] { window.Event_Open(); });
     return app.exec();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <xcb/xcb.h>
+
+// The X server the programs under measure show their windows on: it sees a top-level window
+// appear the moment the server maps it, and clicks the mouse as a real device would (XTEST),
+// so the panel needs no hooks of its own to be measured.
+class XDisplay {
+public:
+    XDisplay() = default;
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    ~XDisplay();
+
+    bool open();
+    QString errorString() const { return mError; }
+
+    struct Mapped {
+        xcb_window_t window;
+        std::chrono::steady_clock::time_point at;
+    };
+    // The next top-level window mapped, or nothing after `timeout`.
+    std::optional<Mapped> waitForMap(std::chrono::milliseconds timeout);
+    // Forgets the windows mapped so far.
+    void drain();
+
+    struct Size {
+        int width;
+        int height;
+    };
+    Size size(xcb_window_t window);
+    // Presses and releases the left button at (x, y) inside `window`.
+    void click(xcb_window_t window, int x, int y);
+
+private:
+    void fakeInput(uint8_t type, uint8_t detail, int16_t x, int16_t y);
+
+    xcb_connection_t* mConnection = nullptr;
+    xcb_window_t mRoot = 0;
+    QString mError;
+};

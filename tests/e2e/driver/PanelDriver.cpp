@@ -1,0 +1,131 @@
+#include "PanelDriver.h"
+
+#include "Printing.h"
+#include "PushableBevel.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+// The buttons a burst presses in turn: each one changes the Video row and nothing else, so
+// that every store is one transaction and every committed state is one of the reported ones.
+const char* const kBurstButtons[] = {"MonitorPC2VGA", "ProjectorPC1VGA", "MonitorAVIn",
+                                     "ProjectorDark", "MonitorDark",     "ProjectorAVIn",
+                                     "MonitorPC1VGA", "ProjectorPC2VGA"};
+} // namespace
+
+PanelDriver::PanelDriver(const QString& dataFolder) : mDataFolder(dataFolder) {
+    // Nothing listens on this port: the start-up update check finds no server at once.
+    mUpdates.serverAddress = QStringLiteral("http://127.0.0.1:1/Tavrel_II_files");
+    mTest.dialogs.onMessage([](const QString& text) {
+        report(QStringLiteral("message ") + QString(text).replace('\n', QStringLiteral("\\n")));
+    });
+}
+
+PanelDriver::~PanelDriver() {
+    mWindow.reset();
+    mApplication.reset();
+    mModule.reset();
+}
+
+bool PanelDriver::start() {
+    mModule = std::make_unique<Module1>(mTest.platform);
+    mApplication = std::make_unique<Tavrel>(*mModule, mDataFolder);
+    mWindow = std::make_unique<Window1>(*mModule, *mApplication, mPictures, mUpdates);
+    if (!mApplication->Event_Open())
+        return false;
+    mWindow->Event_Open();
+    mReportedBytes = mTest.line.bytes.size();
+    report(QStringLiteral("ready ") + storedRows());
+    return true;
+}
+
+void PanelDriver::handle(const QString& request) {
+    const QStringList words = request.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() == 2 && words[0] == QLatin1String("push"))
+        push(words[1]);
+    else if (words.size() == 2 && words[0] == QLatin1String("burst"))
+        burst(words[1].toInt());
+    else if (words.size() == 1 && words[0] == QLatin1String("fill-disk"))
+        fillDisk(true);
+    else if (words.size() == 1 && words[0] == QLatin1String("free-disk"))
+        fillDisk(false);
+    else
+        report(QStringLiteral("error unknown request: ") + request);
+}
+
+void PanelDriver::push(const QString& name) {
+    auto* button = mWindow->findChild<PushableBevel*>(name);
+    if (!button) {
+        report(QStringLiteral("error no button ") + name);
+        return;
+    }
+    button->Push();
+    const QByteArray sent = mTest.line.bytes.mid(mReportedBytes);
+    mReportedBytes = mTest.line.bytes.size();
+    report(QStringLiteral("pushed %1 sent %2 rows %3")
+               .arg(name, QString::fromStdString(readable(sent)), storedRows()));
+}
+
+void PanelDriver::burst(int count) {
+    for (int i = 0; i < count; ++i) {
+        mWindow
+            ->findChild<PushableBevel*>(QLatin1String(kBurstButtons[i % std::size(kBurstButtons)]))
+            ->Push();
+        report(QStringLiteral("committed ") + storedRows());
+    }
+    mReportedBytes = mTest.line.bytes.size();
+}
+
+void PanelDriver::fillDisk(bool full) {
+    // A store begins by writing its rollback journal, a file of its own, and that is where a
+    // full disk stops it. With a file size limit of 0 no write of this process reaches a file:
+    // the signal the system sends for that would end the process, where a full disk only fails
+    // the write, so the signal is ignored and the write fails (EFBIG) as it would (ENOSPC).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        report(QStringLiteral("error the file size limit could not be set"));
+    else
+        report(full ? QStringLiteral("disk full") : QStringLiteral("disk freed"));
+}
+
+QString PanelDriver::storedRows() const {
+    const QString connection = QStringLiteral("panel-driver-reader");
+    QStringList tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(mModule->SettingsFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            for (const char* table : {"Video", "Audio", "PortZone"}) {
+                QSqlQuery query(db);
+                QStringList rows;
+                if (query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
+                    while (query.next()) {
+                        QStringList row;
+                        for (int i = 0; i < query.record().count(); ++i)
+                            row << query.value(i).toString();
+                        rows << row.join(QLatin1Char(','));
+                    }
+                }
+                tables << rows.join(QLatin1Char(';'));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return tables.join(QLatin1Char('|'));
+}
+
+void PanelDriver::report(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
