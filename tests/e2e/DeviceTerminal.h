@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,19 +15,15 @@ public:
     DeviceTerminal(const DeviceTerminal&) = delete;
     DeviceTerminal& operator=(const DeviceTerminal&) = delete;
 
-    bool isValid() const { return mMaster >= 0 && mHeldOpen >= 0; }
-    QString devicePath() const { return mDevicePath; }
+    bool isValid() const { return mTerminal.isValid(); }
+    QString devicePath() const { return mTerminal.devicePath(); }
 
     // Waits until `count` bytes have arrived or `limitMs` has passed; returns what arrived.
-    QByteArray read(qsizetype count, int limitMs);
+    QByteArray read(qsizetype count, int limitMs) { return mTerminal.read(count, limitMs); }
     // What has arrived so far, without waiting.
-    QByteArray readAvailable();
+    QByteArray readAvailable() { return mTerminal.readUntilQuiet(0); }
 
 private:
-    int mMaster = -1;
-    // Kept open so that the line never hangs up between panels: a closed far end would make
-    // every poll of the master return at once.
-    int mHeldOpen = -1;
-    QString mDevicePath;
+    PseudoTerminal mTerminal;
     QString mLink;
 };

@@ -1,5 +1,6 @@
 #include "PseudoTerminal.h"
 
+#include <QDeadlineTimer>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,19 +18,20 @@ PseudoTerminal::PseudoTerminal() {
     }
     mMaster = master;
     mDevicePath = QString::fromLocal8Bit(ptsname(master));
-    // Raw on the device side too, so that no byte is changed or eaten on its way.
-    const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
-    if (slave >= 0) {
+    mHeldOpen = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    if (mHeldOpen >= 0) {
+        // Raw on the device side too, so that no byte is changed or eaten on its way.
         termios tio{};
-        tcgetattr(slave, &tio);
+        tcgetattr(mHeldOpen, &tio);
         cfmakeraw(&tio);
-        tcsetattr(slave, TCSANOW, &tio);
-        ::close(slave);
+        tcsetattr(mHeldOpen, TCSANOW, &tio);
     }
 }
 
 PseudoTerminal::~PseudoTerminal() {
     hangUp();
+    if (mHeldOpen >= 0)
+        ::close(mHeldOpen);
 }
 
 QByteArray PseudoTerminal::readUntilQuiet(int quietMs) {
@@ -40,6 +42,27 @@ QByteArray PseudoTerminal::readUntilQuiet(int quietMs) {
     while (poll(&pfd, 1, quietMs) > 0 && (pfd.revents & POLLIN)) {
         char buffer[256];
         const ssize_t n = ::read(mMaster, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        received.append(buffer, n);
+    }
+    return received;
+}
+
+QByteArray PseudoTerminal::read(qsizetype count, int limitMs) {
+    QByteArray received;
+    if (mMaster < 0)
+        return received;
+    const QDeadlineTimer deadline(limitMs);
+    while (received.size() < count && !deadline.hasExpired()) {
+        pollfd pfd{mMaster, POLLIN, 0};
+        if (poll(&pfd, 1, int(qMin<qint64>(deadline.remainingTime(), 100))) <= 0)
+            continue;
+        if (!(pfd.revents & POLLIN))
+            break;
+        char buffer[256];
+        const ssize_t n =
+            ::read(mMaster, buffer, size_t(qMin<qsizetype>(256, count - received.size())));
         if (n <= 0)
             break;
         received.append(buffer, n);
