@@ -29,7 +29,8 @@ public:
 
     // Creates a new, empty database file and opens it. Never touches a file that exists.
     bool createFile();
-    // Opens the bound file, which must exist, and checks that it really is a database.
+    // Opens the bound file, which must exist, checks that it really is a database and switches
+    // it to a write-ahead log.
     bool open();
     bool isOpen() const;
 

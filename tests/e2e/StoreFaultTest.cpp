@@ -8,9 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// The settings file stops taking writes while the panel runs: every store shows the database's
-// own message and is rolled back, the command goes to the device all the same, and the panel
-// goes on, storing again once the file can be written.
+// The settings file stops taking writes: every store shows the database's own message and is
+// rolled back, the command goes to the device all the same, and the panel goes on, storing again
+// once the file can be written.
 namespace {
 
 const QString kDefaultRows = QStringLiteral("1,5,5,5,A1,0,0,0,0|0,1,4,4,4|1,1,1,1,0,0,0,0");
@@ -86,12 +86,7 @@ TEST_P(StoreFaultTest, EachStoreShowsTheDatabasesMessageRollsBackAndTheCommandSt
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoreFaultTest,
-    testing::Values(Fault{"ReadOnlySettings",
-                          {"--unprivileged"},
-                          [](Sandbox& sandbox, DriverProcess&) { setWritable(sandbox, false); },
-                          [](Sandbox& sandbox, DriverProcess&) { setWritable(sandbox, true); },
-                          "attempt to write a readonly database"},
-                    Fault{"FullDisk",
+    testing::Values(Fault{"FullDisk",
                           {},
                           [](Sandbox&, DriverProcess& panel) {
                               panel.request("fill-disk");
@@ -103,5 +98,33 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "disk I/O error"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// The panel holds its settings file open for writing from its start, so taking the permission
+// away under it loses nothing: its stores still land. The next start can only read the file;
+// from then on each store shows the database's message and is rolled back, and the commands
+// still go out.
+TEST(ReadOnlySettingsTest, StoresLandUntilTheNextStartWhichReportsEachStoreAndStillSends) {
+    Sandbox sandbox;
+    ASSERT_TRUE(sandbox.isValid());
+    openToTheDriver(sandbox);
+    const QString afterZoneA = QStringLiteral("1,5,1,1,A1,0,0,0,0|0,1,4,4,4|1,1,1,1,0,0,0,0");
+    {
+        DriverProcess panel(sandbox.dataFolder(), {"--unprivileged"});
+        ASSERT_EQ(panel.start(), kDefaultRows) << panel.errors().toStdString();
+        setWritable(sandbox, false);
+        panel.request("push ZoneAPC1VGA");
+        EXPECT_EQ(panel.reportsUntil("pushed "),
+                  QStringList{"pushed ZoneAPC1VGA sent V1511 rows " + afterZoneA});
+    }
+
+    DriverProcess again(sandbox.dataFolder(), {"--unprivileged"});
+    const std::optional<QString> restored = again.start();
+    ASSERT_EQ(restored, afterZoneA) << again.errors().toStdString();
+    again.request("push ProjectorPC2VGA");
+    EXPECT_EQ(again.reportsUntil("pushed "),
+              (QStringList{"message attempt to write a readonly database",
+                           "pushed ProjectorPC2VGA sent V1211 rows " + afterZoneA}));
+    setWritable(sandbox, true);
+}
 
 } // namespace
