@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -63,7 +64,12 @@ QPixmap Pictures::get(Picture picture) {
     const QDir folder(mFolder);
     if (mFolder.isEmpty() || !folder.exists())
         return {};
-    QImageReader reader(folder.filePath(fileName(picture)));
+    const QString file = folder.filePath(fileName(picture));
+    QImageReader reader(file);
+    // The suffix names the format. Letting the reader guess would load every image plugin Qt
+    // has, with their libraries, to ask each one about a picture it cannot read.
+    reader.setFormat(QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
         return {};
