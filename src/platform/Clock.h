@@ -21,6 +21,7 @@ public:
 
 class SystemClock final : public Clock {
 public:
+    // Construct it on the thread that will wait on it.
     SystemClock();
     qint64 milliseconds() const override;
     void delay(std::chrono::milliseconds duration) override;
