@@ -1,10 +1,6 @@
 #include "Clock.h"
 
-#include <QThread>
-
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#endif
+#include <thread>
 
 void Clock::waitForTicksAfter(qint64 start, qint64 count) {
     // Sleep straight to the first millisecond of the wanted tick instead of spinning on the
@@ -18,11 +14,6 @@ void Clock::waitForTicksAfter(qint64 start, qint64 count) {
 
 SystemClock::SystemClock() {
     mTimer.start();
-#ifdef Q_OS_LINUX
-    // The pause before each command is 10 ms; Linux lets a sleep of this thread run up to
-    // 50 us late by default, which the device and the operator would only feel as lag.
-    prctl(PR_SET_TIMERSLACK, 1UL);
-#endif
 }
 
 qint64 SystemClock::milliseconds() const {
@@ -30,5 +21,13 @@ qint64 SystemClock::milliseconds() const {
 }
 
 void SystemClock::delay(std::chrono::milliseconds duration) {
-    QThread::msleep(static_cast<unsigned long>(duration.count()));
+    // The kernel wakes a sleeping thread late, by a tenth of a millisecond and more, which is
+    // felt on the 10 ms pause before each command: sleep to just short of the end and watch
+    // the clock for the rest.
+    constexpr std::chrono::microseconds kLastStretch{300};
+    const auto end = std::chrono::steady_clock::now() + duration;
+    if (duration > kLastStretch)
+        std::this_thread::sleep_until(end - kLastStretch);
+    while (std::chrono::steady_clock::now() < end) {
+    }
 }

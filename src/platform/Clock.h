@@ -21,7 +21,6 @@ public:
 
 class SystemClock final : public Clock {
 public:
-    // Construct it on the thread that will wait on it.
     SystemClock();
     qint64 milliseconds() const override;
     void delay(std::chrono::milliseconds duration) override;

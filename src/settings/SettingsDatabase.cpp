@@ -26,6 +26,7 @@ SettingsDatabase::SettingsDatabase(Dialogs& dialogs)
 }
 
 SettingsDatabase::~SettingsDatabase() {
+    mStatements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
         db.close();
@@ -60,6 +61,7 @@ bool SettingsDatabase::createFile() {
 }
 
 bool SettingsDatabase::open() {
+    mStatements.clear();
     QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
     if (!db.open())
         return recordError(db.lastError());
@@ -86,23 +88,46 @@ bool SettingsDatabase::isOpen() const {
     return QSqlDatabase::database(mConnectionName, false).isOpen();
 }
 
-bool SettingsDatabase::execute(const QString& sql) {
+QSqlQuery* SettingsDatabase::prepared(const QString& sql) {
+    const auto kept = mStatements.find(sql);
+    if (kept != mStatements.end())
+        return &kept->second;
     QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
-    if (!query.exec(sql))
-        return recordError(query.lastError());
-    return true;
+    query.setForwardOnly(true);
+    // SQLite checks the statement against the tables here; that is where its message is.
+    if (!query.prepare(sql)) {
+        recordError(query.lastError());
+        return nullptr;
+    }
+    return &mStatements.emplace(sql, query).first->second;
+}
+
+bool SettingsDatabase::execute(const QString& sql) {
+    QSqlQuery* query = prepared(sql);
+    if (!query)
+        return false;
+    const bool done = query->exec();
+    if (!done)
+        recordError(query->lastError());
+    query->finish();
+    return done;
 }
 
 std::optional<QSqlRecord> SettingsDatabase::selectFirstRow(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        recordError(query.lastError());
+    QSqlQuery* query = prepared(sql);
+    if (!query)
+        return std::nullopt;
+    if (!query->exec()) {
+        recordError(query->lastError());
+        query->finish();
         return std::nullopt;
     }
-    if (!query.next())
-        return std::nullopt;
-    return query.record();
+    std::optional<QSqlRecord> row;
+    if (query->next())
+        row = query->record();
+    // A statement left on a row would keep the file's read lock.
+    query->finish();
+    return row;
 }
 
 bool SettingsDatabase::insertRow(const QString& table, const QList<Column>& columns) {
@@ -112,16 +137,20 @@ bool SettingsDatabase::insertRow(const QString& table, const QList<Column>& colu
         names << column.first;
         placeholders << QStringLiteral("?");
     }
-    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
-    const bool prepared = query.prepare(
+    QSqlQuery* query = prepared(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
-    for (const Column& column : columns)
-        query.addBindValue(column.second);
-    // SQLite checks the table when the statement is prepared; that is where its message is.
-    if (!prepared || !query.exec())
-        return recordError(query.lastError());
-    return true;
+    return query && run(*query, columns);
+}
+
+bool SettingsDatabase::run(QSqlQuery& query, const QList<Column>& columns) {
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(i, columns.at(i).second);
+    const bool done = query.exec();
+    if (!done)
+        recordError(query.lastError());
+    query.finish();
+    return done;
 }
 
 bool SettingsDatabase::commit() {
@@ -148,16 +177,12 @@ void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Colu
         for (const Column& column : columns)
             assignments << column.first + QStringLiteral(" = ?");
         // Someone may have added rows by hand; the panel's row is the first one.
-        QSqlQuery update(QSqlDatabase::database(mConnectionName, false));
-        const bool prepared = update.prepare(
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 LIMIT 1)")
-                .arg(table, assignments.join(QStringLiteral(", "))));
-        for (const Column& column : columns)
-            update.addBindValue(column.second);
+        QSqlQuery* update =
+            prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 LIMIT 1)")
+                         .arg(table, assignments.join(QStringLiteral(", "))));
         // A commit that fails (a full disk, a file made read-only) is a failed store too:
         // report it rather than let the operator believe the setting was kept.
-        if (!prepared || !update.exec()) {
-            recordError(update.lastError());
+        if (!update || !run(*update, columns)) {
             mDialogs.message(mErrorMessage);
             rollback();
         } else if (!commit()) {

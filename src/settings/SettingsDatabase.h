@@ -3,8 +3,10 @@
 #include "SettingsSchema.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <map>
 #include <optional>
 
 class Dialogs;
@@ -55,6 +57,11 @@ public:
     void deleteAllRows();
 
 private:
+    // The statement ready to run, parsed on its first use and kept: the same few statements run
+    // at every click. Nothing when SQLite refuses it (its message is recorded).
+    QSqlQuery* prepared(const QString& sql);
+    // Runs a kept statement with the columns' values bound in order.
+    bool run(QSqlQuery& query, const QList<Column>& columns);
     static QString tableOf(const QString& selectSql);
     bool recordError(const QSqlError& error);
 
@@ -62,4 +69,5 @@ private:
     QString mConnectionName;
     QString mFilePath;
     QString mErrorMessage;
+    std::map<QString, QSqlQuery> mStatements;
 };
