@@ -94,7 +94,7 @@ XDisplay::Size XDisplay::size(xcb_window_t window) {
     return result;
 }
 
-void XDisplay::click(xcb_window_t window, int x, int y) {
+void XDisplay::press(xcb_window_t window, int x, int y) {
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
         mConnection,
         xcb_translate_coordinates(mConnection, window, mRoot, static_cast<int16_t>(x),
@@ -104,8 +104,12 @@ void XDisplay::click(xcb_window_t window, int x, int y) {
         return;
     fakeInput(XCB_MOTION_NOTIFY, 0, reply->dst_x, reply->dst_y);
     fakeInput(XCB_BUTTON_PRESS, 1, 0, 0);
-    fakeInput(XCB_BUTTON_RELEASE, 1, 0, 0);
     free(reply);
+    xcb_flush(mConnection);
+}
+
+void XDisplay::release() {
+    fakeInput(XCB_BUTTON_RELEASE, 1, 0, 0);
     xcb_flush(mConnection);
 }
 

@@ -33,8 +33,10 @@ public:
         int height;
     };
     Size size(xcb_window_t window);
-    // Presses and releases the left button at (x, y) inside `window`.
-    void click(xcb_window_t window, int x, int y);
+    // Moves the pointer to (x, y) inside `window` and presses the left button there.
+    void press(xcb_window_t window, int x, int y);
+    // Lets the left button go where the pointer is.
+    void release();
 
 private:
     void fakeInput(uint8_t type, uint8_t detail, int16_t x, int16_t y);

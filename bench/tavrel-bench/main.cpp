@@ -31,6 +31,7 @@ const QByteArray kFirstStartStream =
 constexpr double kCommandWait = 0.010;  // SystemWrite's wait before every command
 constexpr double kMomentaryPush = 0.52; // the scaler button held more than 30 ticks
 constexpr int kDesignHeight = 721;
+constexpr auto kHold = 60ms; // how long a click keeps the button down
 
 // Monitor PC1 VGA and PC2 VGA, at their centres on the design canvas; a first start leaves
 // PC1 pressed, so the clicks alternate starting with PC2 and every click changes the routing.
@@ -269,8 +270,14 @@ int main(int argc, char* argv[]) {
         const int top = std::max(0, display.size(run.window()).height - kDesignHeight);
         for (int i = 0; i < clicks; ++i) {
             const size_t before = run.line().count();
+            // A finger holds the button down for a moment; the button acts when it comes up.
+            display.press(run.window(), kButtonX, top + kButtonY[i % 2]);
+            std::this_thread::sleep_for(kHold);
+            if (run.line().count() != before)
+                fail(
+                    QStringLiteral("click %1 sent a command before the button came up").arg(i + 1));
             const auto clicked = BenchClock::now();
-            display.click(run.window(), kButtonX, top + kButtonY[i % 2]);
+            display.release();
             if (!run.line().waitForCount(before + 5, 3s))
                 fail(QStringLiteral("click %1 brought no command to the device").arg(i + 1));
             latencies.push_back(Seconds(run.line().bytes().at(before + 4).at - clicked).count());
