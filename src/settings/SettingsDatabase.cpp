@@ -61,8 +61,12 @@ bool SettingsDatabase::createFile() {
 }
 
 bool SettingsDatabase::open() {
-    mStatements.clear();
     QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    // A file created a moment ago is open already; closing and opening it again would only
+    // make SQLite fold its log into the file and sync it twice over.
+    if (db.isOpen())
+        return true;
+    mStatements.clear();
     if (!db.open())
         return recordError(db.lastError());
     // SQLite opens lazily: a damaged file or one that is not a database only shows on the

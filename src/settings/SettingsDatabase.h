@@ -32,7 +32,7 @@ public:
     // Creates a new, empty database file and opens it. Never touches a file that exists.
     bool createFile();
     // Opens the bound file, which must exist, checks that it really is a database and switches
-    // it to a write-ahead log.
+    // it to a write-ahead log. A connection that is open already stays as it is.
     bool open();
     bool isOpen() const;
 
