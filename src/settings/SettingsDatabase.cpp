@@ -83,8 +83,8 @@ bool SettingsDatabase::open() {
     // wait for the disk: with a write-ahead log a commit is an append that is synced at the
     // next checkpoint. A power cut may cost the last choices, never the file. A file that can
     // only be read stays as it is; its stores then report the database's message.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return true;
 }
 
