@@ -1,6 +1,7 @@
 #include "Window1.h"
 
 #include "AMonoff.h"
+#include "BevelStyle.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PictureCanvas.h"
@@ -18,22 +19,6 @@
 #include <QWindow>
 
 namespace {
-
-// Pressed bevel buttons must stand out: the pressed button of a column is the only sign of
-// what a display shows.
-const char* const kButtonStyle = R"(
-QToolButton {
-    border: 1px solid #8a9099; border-radius: 4px; padding: 2px 6px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #dfe3e8);
-}
-QToolButton:hover { border-color: #4a78b8; }
-QToolButton:checked, QToolButton:pressed {
-    color: white; border-color: #234f8f;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3f74c4, stop:1 #2b5aa3);
-}
-QToolButton:disabled { color: #9aa0a8; }
-QToolButton::menu-indicator { subcontrol-position: right center; right: 6px; }
-)";
 
 // The panel was laid out with type sizes in points of 1/72 inch on a 72-dpi screen, one point a
 // pixel; keep the same size against the controls on screens of any density.
@@ -156,7 +141,6 @@ Window1::~Window1() {
 
 void Window1::buildControls() {
     QWidget* canvas = this->canvas();
-    canvas->setStyleSheet(QString::fromLatin1(kButtonStyle));
     const Qt::Alignment centred = Qt::AlignHCenter;
 
     Label1 = makeLabel(canvas, "Label1", {14, 10, 460, 34}, "Tavrel Broadcast System II", 24, true,
@@ -198,6 +182,8 @@ void Window1::buildControls() {
     AMonoff1 = new AMonoff(*this, GroupBox1);
     AMonoff1->setObjectName(QStringLiteral("AMonoff1"));
     AMonoff1->setGeometry(inside(GroupBox1, {43, 491, 53, 44}));
+    // The group box's type size is its title's; the switch's captions keep the standard size.
+    AMonoff1->setFont(QGuiApplication::font());
     makeLabel(GroupBox1, "Label6", {154, 508, 34, 20}, "PC1", 14, false, centred);
     makeLabel(GroupBox1, "Label7", {190, 508, 34, 20}, "PC2", 14, false, centred);
     makeLabel(GroupBox1, "Label8", {225, 508, 45, 20}, "A/V", 14, false, centred);
@@ -335,6 +321,12 @@ void Window1::buildControls() {
     for (const auto& [button, handler] : controlHandlers)
         connect(button, &QToolButton::clicked, this, handler);
     Setup_Open();
+
+    // A style is not passed on to children: each bevel button of the panel takes it.
+    auto* bevels = new BevelStyle;
+    bevels->setParent(this);
+    for (QToolButton* button : canvas->findChildren<QToolButton*>())
+        button->setStyle(bevels);
 }
 
 void Window1::Event_Open() {
