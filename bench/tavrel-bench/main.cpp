@@ -303,7 +303,7 @@ int main(int argc, char* argv[]) {
                 "ratio", "target", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", "----------------------------------------", "------------",
                 "--------------------------------", "--------", "-----------", "-----");
-    row("process start to window shown (fastest)", QString::asprintf("%.3f s", panelStart),
+    row("process start to window shown, best", QString::asprintf("%.3f s", panelStart),
         QString::asprintf("bare window %.3f s", bareStart), panelStart / bareStart, "<= 1.5", 1.5);
     row("SystemInitialize, first-start stream", QString::asprintf("%.3f s", stream),
         QString::asprintf("0.52 s + %d x 0.01 s = %.2f s", commands, streamReference),
