@@ -1,12 +1,18 @@
 #include "SystemSerialPortList.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace {
+// A run of digits without its leading zeros.
+QStringView valueOf(QStringView digits) {
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    return digits;
+}
+
 // ttyS2 before ttyS10: runs of digits compare by their value, everything else by character.
 bool naturalLess(const QString& a, const QString& b) {
     qsizetype i = 0;
@@ -19,8 +25,8 @@ bool naturalLess(const QString& a, const QString& b) {
                 ++i;
             while (j < b.size() && b[j].isDigit())
                 ++j;
-            const QString numberA = a.mid(startA, i - startA).remove(QRegularExpression("^0+"));
-            const QString numberB = b.mid(startB, j - startB).remove(QRegularExpression("^0+"));
+            const QStringView numberA = valueOf(QStringView(a).mid(startA, i - startA));
+            const QStringView numberB = valueOf(QStringView(b).mid(startB, j - startB));
             if (numberA.size() != numberB.size())
                 return numberA.size() < numberB.size();
             if (numberA != numberB)

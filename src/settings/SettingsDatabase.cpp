@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -207,9 +206,10 @@ void SettingsDatabase::deleteAllRows() {
 }
 
 QString SettingsDatabase::tableOf(const QString& selectSql) {
-    static const QRegularExpression fromClause(QStringLiteral("\\bFROM\\s+(\\w+)\\s*$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return fromClause.match(selectSql).captured(1);
+    // Every writer's statement ends "FROM <table>".
+    const QString from = QStringLiteral("FROM ");
+    const qsizetype at = selectSql.lastIndexOf(from, -1, Qt::CaseInsensitive);
+    return at < 0 ? QString() : selectSql.mid(at + from.size()).trimmed();
 }
 
 bool SettingsDatabase::recordError(const QSqlError& error) {
