@@ -106,15 +106,17 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One start of a program in a home and temporary folder of its own, so that every start of
-// the panel is a first start, with only the bench's terminal among its ports.
+// One start of a program with `place` as its home and temporary folder, with only the bench's
+// terminal among its ports: in a fresh place the panel makes its first start, in the place of
+// an earlier run it restarts with what that run stored.
 class Run {
 public:
-    Run(XDisplay& display, const QString& program, bool withLine) : mDisplay(display) {
-        if (!mDir.isValid())
+    Run(XDisplay& display, const QString& program, bool withLine, const QTemporaryDir& place)
+        : mDisplay(display) {
+        if (!place.isValid())
             fail(QStringLiteral("cannot make a temporary folder"));
-        const QString home = mDir.filePath(QStringLiteral("home"));
-        const QString tmp = mDir.filePath(QStringLiteral("tmp"));
+        const QString home = place.filePath(QStringLiteral("home"));
+        const QString tmp = place.filePath(QStringLiteral("tmp"));
         QDir().mkpath(home);
         QDir().mkpath(tmp + QStringLiteral("/kelvane-ports"));
         if (withLine && !mLine.open(tmp + QStringLiteral("/kelvane-ports/kelvane")))
@@ -132,7 +134,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         mProcess.setProcessEnvironment(environment);
         mProcess.setStandardOutputFile(QProcess::nullDevice());
-        mProcess.setStandardErrorFile(mDir.filePath(QStringLiteral("stderr.log")));
+        mProcess.setStandardErrorFile(place.filePath(QStringLiteral("stderr.log")));
 
         // Every start begins on a quiet machine: what the program before it left to write
         // (its settings file, its temporary folder) goes to disk first, not during this start.
@@ -165,7 +167,6 @@ public:
 
 private:
     XDisplay& mDisplay;
-    QTemporaryDir mDir;
     DeviceLine mLine;
     QProcess mProcess;
     BenchClock::time_point mStarted;
@@ -226,49 +227,61 @@ int main(int argc, char* argv[]) {
         fail(display.errorString());
 
     // Starts, alternating the two programs so that a slow moment of the machine falls on both.
-    std::vector<double> panelStarts, bareStarts, streams;
+    std::vector<double> panelStarts, panelRestarts, bareStarts, streams;
     bool streamAsExpected = true;
     int commands = 0;
     for (int i = 0; i < starts; ++i) {
         {
-            Run run(display, bare, false);
+            const QTemporaryDir place;
+            Run run(display, bare, false, place);
             bareStarts.push_back(run.secondsToShown());
         }
-        Run run(display, panel, true);
-        panelStarts.push_back(run.secondsToShown());
-        const std::vector<DeviceLine::Byte> bytes = run.line().bytes();
-        QByteArray received;
-        for (const DeviceLine::Byte& byte : bytes)
-            received += byte.value;
-        streamAsExpected = streamAsExpected && received == kFirstStartStream;
-        commands = commandCount(received);
-        if (bytes.empty())
-            fail(QStringLiteral("the panel sent nothing to the device"));
-        // SystemInitialize starts one command wait before its first byte.
-        streams.push_back(Seconds(bytes.back().at - bytes.front().at).count() + kCommandWait);
-        // Where the stream's time goes: the gap before each command, in milliseconds.
-        QString gaps;
-        for (size_t b = 1; b < bytes.size(); ++b) {
-            if (std::isalpha(static_cast<unsigned char>(bytes[b].value)) &&
-                !(bytes[b - 1].value == 'P'))
-                gaps += QString::asprintf(" %c%.1f", bytes[b].value,
-                                          Seconds(bytes[b].at - bytes[b - 1].at).count() * 1e3);
+        const QTemporaryDir place;
+        {
+            Run run(display, panel, true, place);
+            panelStarts.push_back(run.secondsToShown());
+            const std::vector<DeviceLine::Byte> bytes = run.line().bytes();
+            QByteArray received;
+            for (const DeviceLine::Byte& byte : bytes)
+                received += byte.value;
+            streamAsExpected = streamAsExpected && received == kFirstStartStream;
+            commands = commandCount(received);
+            if (bytes.empty())
+                fail(QStringLiteral("the panel sent nothing to the device"));
+            // SystemInitialize starts one command wait before its first byte.
+            streams.push_back(Seconds(bytes.back().at - bytes.front().at).count() + kCommandWait);
+            // Where the stream's time goes: the gap before each command, in milliseconds.
+            QString gaps;
+            for (size_t b = 1; b < bytes.size(); ++b) {
+                if (std::isalpha(static_cast<unsigned char>(bytes[b].value)) &&
+                    !(bytes[b - 1].value == 'P'))
+                    gaps += QString::asprintf(" %c%.1f", bytes[b].value,
+                                              Seconds(bytes[b].at - bytes[b - 1].at).count() * 1e3);
+            }
+            std::fprintf(stderr, "gaps before each command (ms):%s\n", qPrintable(gaps));
         }
-        std::fprintf(stderr, "gaps before each command (ms):%s\n", qPrintable(gaps));
-        std::fprintf(stderr, "start %d: bare %.3f s, panel %.3f s, first-start stream %.3f s\n",
-                     i + 1, bareStarts.back(), panelStarts.back(), streams.back());
+        // The everyday start: the same panel again, restoring what the first start stored.
+        Run again(display, panel, true, place);
+        panelRestarts.push_back(again.secondsToShown());
+        std::fprintf(stderr,
+                     "start %d: bare %.3f s, panel %.3f s, restart %.3f s, first-start stream "
+                     "%.3f s\n",
+                     i + 1, bareStarts.back(), panelStarts.back(), panelRestarts.back(),
+                     streams.back());
     }
 
     Idle bareIdle{};
     {
-        Run run(display, bare, false);
+        const QTemporaryDir place;
+        Run run(display, bare, false, place);
         bareIdle = idle(run.pid(), 10s);
     }
 
     Idle panelIdle{};
     std::vector<double> latencies;
     {
-        Run run(display, panel, true);
+        const QTemporaryDir place;
+        Run run(display, panel, true, place);
         panelIdle = idle(run.pid(), 10s);
         // The design canvas sits under the menu bar.
         const int top = std::max(0, display.size(run.window()).height - kDesignHeight);
@@ -293,6 +306,7 @@ int main(int argc, char* argv[]) {
     // reason of its own (the loader alone varies from 10 to 60 ms); the fastest start of each
     // program is what it costs, the median says how often the machine got in the way.
     const double panelStart = *std::min_element(panelStarts.begin(), panelStarts.end());
+    const double panelRestart = *std::min_element(panelRestarts.begin(), panelRestarts.end());
     const double bareStart = *std::min_element(bareStarts.begin(), bareStarts.end());
     const double stream = median(streams);
     const double streamReference = kMomentaryPush + kCommandWait * commands;
@@ -303,8 +317,11 @@ int main(int argc, char* argv[]) {
                 "ratio", "target", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", "----------------------------------------", "------------",
                 "--------------------------------", "--------", "-----------", "-----");
-    row("process start to window shown, best", QString::asprintf("%.3f s", panelStart),
+    row("first start to window shown, best", QString::asprintf("%.3f s", panelStart),
         QString::asprintf("bare window %.3f s", bareStart), panelStart / bareStart, "<= 1.5", 1.5);
+    row("restart to window shown, best", QString::asprintf("%.3f s", panelRestart),
+        QString::asprintf("bare window %.3f s", bareStart), panelRestart / bareStart, "<= 1.5",
+        1.5);
     row("SystemInitialize, first-start stream", QString::asprintf("%.3f s", stream),
         QString::asprintf("0.52 s + %d x 0.01 s = %.2f s", commands, streamReference),
         stream / streamReference, "<= 1.05", 1.05);
@@ -327,7 +344,8 @@ int main(int argc, char* argv[]) {
     std::printf("\n%d starts of each program, %d clicks; the device received %s first-start "
                 "stream (%d commands).\n",
                 starts, clicks, streamAsExpected ? "the exact" : "an UNEXPECTED", commands);
-    std::printf("Median start to window shown: panel %.3f s, bare window %.3f s.\n",
-                median(panelStarts), median(bareStarts));
+    std::printf(
+        "Median start to window shown: panel %.3f s (restart %.3f s), bare window %.3f s.\n",
+        median(panelStarts), median(panelRestarts), median(bareStarts));
     return 0;
 }
