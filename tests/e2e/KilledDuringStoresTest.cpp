@@ -1,11 +1,11 @@
 #include "DriverProcess.h"
 #include "Printing.h"
 #include "Sandbox.h"
+#include "StoredRows.h"
 
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -34,20 +34,7 @@ FileCheck check(const QString& file) {
             QSqlQuery integrity(db);
             if (integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next())
                 result.integrity = integrity.value(0).toString();
-            QStringList tables;
-            for (const char* table : {"Video", "Audio", "PortZone"}) {
-                QSqlQuery query(db);
-                QStringList rows;
-                query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-                while (query.next()) {
-                    QStringList row;
-                    for (int i = 0; i < query.record().count(); ++i)
-                        row << query.value(i).toString();
-                    rows << row.join(QLatin1Char(','));
-                }
-                tables << rows.join(QLatin1Char(';'));
-            }
-            result.rows = tables.join(QLatin1Char('|'));
+            result.rows = storedRows(db);
         }
         db.close();
     }

@@ -2,10 +2,9 @@
 
 #include "Printing.h"
 #include "PushableBevel.h"
+#include "StoredRows.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -98,30 +97,17 @@ void PanelDriver::fillDisk(bool full) {
 
 QString PanelDriver::storedRows() const {
     const QString connection = QStringLiteral("panel-driver-reader");
-    QStringList tables;
+    QString rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(mModule->SettingsFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            for (const char* table : {"Video", "Audio", "PortZone"}) {
-                QSqlQuery query(db);
-                QStringList rows;
-                if (query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
-                    while (query.next()) {
-                        QStringList row;
-                        for (int i = 0; i < query.record().count(); ++i)
-                            row << query.value(i).toString();
-                        rows << row.join(QLatin1Char(','));
-                    }
-                }
-                tables << rows.join(QLatin1Char(';'));
-            }
-        }
+        if (db.open())
+            rows = ::storedRows(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return tables.join(QLatin1Char('|'));
+    return rows;
 }
 
 void PanelDriver::report(const QString& line) {
