@@ -1,10 +1,11 @@
 #include "PushableRadioButton.h"
 
-#include <QMouseEvent>
-
 PushableRadioButton::PushableRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     connect(this, &QAbstractButton::clicked, this, [this] { emit Action(this); });
+    // Qt reports the press of every device the same way: the mouse, Space on the focused
+    // button, the arrow keys that move the choice within a group.
+    connect(this, &QAbstractButton::pressed, this, [this] { emit MouseDown(this); });
 }
 
 void PushableRadioButton::setValue(bool selected) {
@@ -21,10 +22,4 @@ void PushableRadioButton::setValue(bool selected) {
 void PushableRadioButton::Push() {
     setChecked(true);
     emit Action(this);
-}
-
-void PushableRadioButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        emit MouseDown(this);
-    QRadioButton::mousePressEvent(event);
 }

@@ -18,9 +18,7 @@ public:
 
 signals:
     void Action(PushableRadioButton* button);
-    // An operator's mouse press, before the click selects the button; code never raises it.
+    // An operator's press, by mouse or keyboard, before the click selects the button; code
+    // never raises it.
     void MouseDown(PushableRadioButton* button);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 };

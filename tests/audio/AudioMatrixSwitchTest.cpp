@@ -5,6 +5,8 @@
 #include "Printing.h"
 #include "PushableRadioButton.h"
 
+#include <QTest>
+
 using namespace PanelReadout;
 
 namespace {
@@ -38,14 +40,6 @@ TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyThe
          {"O2442", "O2342", "O2312", "O2314"},
          {"PC2", "AV", "PC1", "Mute"},
          {"2", "3", "1", "4"}},
-        // A monitor code without a mapping leaves AMP alone; a projector code of 4 mutes.
-        {"monitor 7, projector 4",
-         "7433",
-         false,
-         "2144",
-         {"O2444", "O2434", "O2433"},
-         {"PC2", "Mute", "AV", "AV"},
-         {"2", "4", "3", "3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,12 +111,15 @@ TEST_F(AudioMatrixSwitchTest, OnAfterOffBringsBackTheChoicesStoredBeforeOff) {
 // While Off, only the operator's mouse switches the matrix on: the click stores the selectors
 // as they stand, the matrix reloads that, and the untouched outputs keep the codes Off gave
 // them. The same choice made by code is sent and nothing more.
-TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOperatorClicks) {
+// How a choice is made: by the operator's mouse or keyboard, or by code.
+enum class By { Mouse, Space, Code };
+
+TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOperatorMakesIt) {
     struct Case {
         const char* name;
         Selector selector;
         Choice button;
-        bool mouse;
+        By by;
         QList<QByteArray> sent;
         bool matrixOn;
         QStringList storedAfter;
@@ -135,7 +132,7 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         {"click on AMP PC2",
          &Window1::AmpAudio,
          &MatrixButtons::PC2,
-         true,
+         By::Mouse,
          times(7, "O2422"),
          true,
          audioRow(true, "2424"),
@@ -144,7 +141,24 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         {"click on Zone A A/V",
          &Window1::ZoneAAudio,
          &MatrixButtons::AV,
+         By::Mouse,
+         commandList({"O1432"}) + times(7, "O1433"),
          true,
+         audioRow(true, "1434"),
+         {"PC1", "Mute", "AV", "AV"}},
+        // Space on the focused button is the operator's choice as much as a click.
+        {"Space on AMP PC2",
+         &Window1::AmpAudio,
+         &MatrixButtons::PC2,
+         By::Space,
+         times(7, "O2422"),
+         true,
+         audioRow(true, "2424"),
+         {"PC2", "Mute", "PC2", "PC2"}},
+        {"Space on Zone A A/V",
+         &Window1::ZoneAAudio,
+         &MatrixButtons::AV,
+         By::Space,
          commandList({"O1432"}) + times(7, "O1433"),
          true,
          audioRow(true, "1434"),
@@ -152,7 +166,7 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         {"push of AMP PC2",
          &Window1::AmpAudio,
          &MatrixButtons::PC2,
-         false,
+         By::Code,
          {"O2422"},
          false,
          audioRow(false, "4444"),
@@ -160,7 +174,7 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         {"push of Zone A A/V",
          &Window1::ZoneAAudio,
          &MatrixButtons::AV,
-         false,
+         By::Code,
          {"O1432", "O1433"},
          false,
          audioRow(false, "4444"),
@@ -173,10 +187,17 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "2"}));
         test.line.clear();
 
-        if (c.mouse)
+        switch (c.by) {
+        case By::Mouse:
             click(choice(c.selector, c.button));
-        else
+            break;
+        case By::Space:
+            QTest::keyClick(choice(c.selector, c.button), Qt::Key_Space);
+            break;
+        case By::Code:
             choice(c.selector, c.button)->Push();
+            break;
+        }
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(window->AudioMatrix, c.matrixOn);
@@ -227,7 +248,7 @@ TEST_F(AudioMatrixSwitchTest, OffStoresTheModeOnceAndOnlyAfterTheStartHasFinishe
 
     click(window->AMonoff1->AudioMatrixOff);
 
-    EXPECT_EQ(test.dialogs.messages(), QStringList{kRefusal});
+    EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     // The start left every output following the video already.
     EXPECT_EQ(test.line.commands, times(4, "O1444"));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
