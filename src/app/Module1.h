@@ -23,7 +23,9 @@ public:
     // shows "System ready for commands" in between.
     void setSysReadyVisibility(std::function<void(bool)> show) { mShowSysReady = std::move(show); }
 
-    // (Re)opens Serial1 on the port at index PortDuSerial with the fixed line settings.
+    // (Re)opens Serial1 with the fixed line settings on the port at PortLocation when one is
+    // remembered (PortDuSerial then becomes its index in today's list), else on the port at
+    // index PortDuSerial.
     bool OpenSerialPort();
     // Writes one command, as it stands, to the device.
     void SystemWrite(const QByteArray& command);
@@ -38,6 +40,8 @@ public:
     // Serial link.
     std::unique_ptr<SerialPort> Serial1;
     int PortDuSerial = 0;
+    // The system location of the chosen port; empty when none is remembered.
+    QString PortLocation;
 
     // A/V source buttons and IR learning.
     int AVSourceNum = 0;

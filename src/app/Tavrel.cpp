@@ -8,6 +8,12 @@
 namespace {
 const QString kCreateError =
     QStringLiteral("Database Error\n\nThere was an error when creating the database.");
+const QString kRepaired = QStringLiteral(
+    "Some of Tavrel's settings were missing from the settings file and have been put back with "
+    "their default values: %1.");
+const QString kReplaced = QStringLiteral(
+    "Some stored settings are not valid values and are replaced by their defaults for this "
+    "run: %1.");
 const QString kNoFolder = QStringLiteral(
     "Tavrel cannot keep its settings: the folder \"%1\" is not available and could not be "
     "created.\n\nTavrel will now quit.");
@@ -33,38 +39,69 @@ bool Tavrel::Event_Open() {
     mModule.TavrelDB->bindTo(mModule.SettingsFile);
     if (!QFileInfo::exists(mModule.SettingsFile) && !CreateDataBaseFile())
         return false;
-    if (!mModule.TavrelDB->open()) {
-        mModule.platform().dialogs.message(mModule.TavrelDB->errorMessage());
+    SettingsDatabase& db = *mModule.TavrelDB;
+    if (!db.open()) {
+        mModule.platform().dialogs.message(db.aboutTheFile(db.errorMessage()));
         return false;
     }
+    checkStoredSettings();
     return true;
+}
+
+void Tavrel::checkStoredSettings() {
+    SettingsDatabase& db = *mModule.TavrelDB;
+    // A file emptied by hand, cut short by a crash or written by other hands: without its rows
+    // every choice of the operator would be forgotten at the next start, without a word.
+    const SettingsDatabase::Repair repair = db.repair();
+    if (!repair.repaired.isEmpty() && !repair.failed) {
+        mModule.platform().dialogs.message(
+            db.aboutTheFile(kRepaired.arg(repair.repaired.join(QStringLiteral(", ")))));
+    }
+    // Every stored value becomes a device command; read each row once now so that the operator
+    // hears at the start, and once, which values were not fit to be sent.
+    db.takeReplacedColumns();
+    for (const SettingsSchema::Table& table : SettingsSchema::kTables)
+        db.selectFirstRow(QStringLiteral("SELECT * FROM %1").arg(table.name));
+    const QStringList replaced = db.takeReplacedColumns();
+    if (!replaced.isEmpty())
+        mModule.platform().dialogs.message(
+            db.aboutTheFile(kReplaced.arg(replaced.join(QStringLiteral(", ")))));
 }
 
 bool Tavrel::CreateDataBaseFile() {
-    if (!mModule.TavrelDB->createFile()) {
-        mModule.platform().dialogs.message(kCreateError);
+    SettingsDatabase& db = *mModule.TavrelDB;
+    if (!db.createFile()) {
+        mModule.platform().dialogs.message(db.aboutTheFile(kCreateError));
         return false;
     }
-    // Outcomes are not examined: a table that could not be made shows up as a missing row,
-    // which every reader and writer copes with.
-    for (const QString& statement : SettingsSchema::kCreateStatements)
-        mModule.TavrelDB->execute(statement);
-    mModule.TavrelDB->commit();
-    InitializeDB();
-    return true;
+    // A file without its tables and rows would forget every choice of the operator; a file
+    // that cannot be made whole (a full disk) is no settings file at all.
+    bool made = db.execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (const QString& statement : SettingsSchema::createStatements())
+        made = made && db.execute(statement);
+    made = made && db.commit();
+    made = made && InitializeDB();
+    if (made)
+        return true;
+    mModule.platform().dialogs.message(
+        db.aboutTheFile(kCreateError + QStringLiteral("\n\n") + db.errorMessage()));
+    db.removeFile();
+    return false;
 }
 
-void Tavrel::InitializeDB() {
+bool Tavrel::InitializeDB() {
     SettingsDatabase& db = *mModule.TavrelDB;
-    for (const SettingsSchema::DefaultRow& row : SettingsSchema::kDefaultRows) {
-        // Each row in a transaction of its own, so that a failed insert (or commit) is really
-        // rolled back and the next row still goes in.
+    for (const SettingsSchema::DefaultRow& row : SettingsSchema::defaultRows()) {
         db.execute(QStringLiteral("BEGIN TRANSACTION"));
         if (!db.insertRow(row.table, row.columns) || !db.commit()) {
-            mModule.platform().dialogs.message(db.errorMessage());
+            // The caller reports the insert's own reason.
+            const QString reason = db.errorMessage();
             db.rollback();
+            db.setErrorMessage(reason);
+            return false;
         }
     }
+    return true;
 }
 
 bool Tavrel::makeFolder(const QString& path) {

@@ -15,11 +15,15 @@ public:
     // The application's open handler. False when the settings file could not be had: the
     // operator has been told, and the application must quit.
     bool Event_Open();
-    // Inserts the three default rows; also used after the tables were emptied by a reset.
-    void InitializeDB();
+    // Inserts the three default rows into the tables of a new file. False, with the database's
+    // reason kept, when one could not be inserted.
+    bool InitializeDB();
 
 private:
     bool CreateDataBaseFile();
+    // Puts back what is missing from the file and tells the operator once what was missing and
+    // which stored values are not fit to be used.
+    void checkStoredSettings();
     bool makeFolder(const QString& path);
 
     Module1& mModule;

@@ -36,8 +36,11 @@ void Window1::LoadAudioSettings(bool fromMatrixOn) {
         return;
     }
 
-    // No stored audio: the defaults of a new settings file.
+    // No stored audio (the row went while the panel ran): the defaults of a new settings file,
+    // with the switch on Off as the Off handler leaves it. Unprotected, the first default push
+    // would switch the matrix on, whose load lands here again, without end.
     AMonoff1->AudioMatrixOff->setValue(true);
+    AMonoff1->DontChangeOff = true;
     AmpAudio->PC1->Push();
     PCAudio->Mute->Push();
     ZoneAAudio->Mute->Push();

@@ -2,6 +2,7 @@
 
 #include "Module1.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -25,16 +26,26 @@ bool configure(SerialPort& port, const SerialPortList::Entry& entry) {
 
 bool Module1::OpenSerialPort() {
     const QList<SerialPortList::Entry> ports = mPlatform.serialPorts.ports();
+    if (!PortLocation.isEmpty()) {
+        // A remembered port that is not there now is an error of the settings: another port
+        // that took its place in the list would get the device's commands.
+        const auto at = std::find_if(ports.begin(), ports.end(), [this](const auto& entry) {
+            return entry.systemLocation == PortLocation;
+        });
+        PortDuSerial = at == ports.end() ? -1 : static_cast<int>(at - ports.begin());
+    }
     const bool known = Serial1 && PortDuSerial >= 0 && PortDuSerial < ports.size();
     if (!known || !configure(*Serial1, ports.at(PortDuSerial))) {
         mPlatform.dialogs.message(kSettingsError);
         PortDuSerial = 0;
+        PortLocation.clear();
         return false;
     }
     if (Serial1->open())
         return true;
     mPlatform.dialogs.message(kOpenError + QString::number(Serial1->errorCode()));
     PortDuSerial = 0;
+    PortLocation.clear();
     Serial1->close();
     return false;
 }

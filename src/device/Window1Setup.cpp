@@ -57,12 +57,22 @@ void Window1::changeSerialPort() {
     if (!chosen)
         return;
     mModule.PortDuSerial = *chosen;
+    // The port is opened by where it is, not by its place in a list that may have changed
+    // while the menu was up.
+    mModule.PortLocation = ports.value(*chosen).systemLocation;
     if (!mModule.Serial1)
         mModule.Serial1 = mModule.platform().newSerialPort();
-    mModule.OpenSerialPort();
-    // A port that failed has set the index back to 0, and 0 is what is stored then.
+    const bool opened = mModule.OpenSerialPort();
+    // A port that failed has set the index back to 0 and forgotten its location, and that is
+    // what is stored then: the next start behaves as it always has.
     mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT SerialPort FROM Video"),
                                      {{QStringLiteral("SerialPort"), mModule.PortDuSerial}});
+    mModule.TavrelDB->updateFirstRow(
+        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"),
+        {{QStringLiteral("SystemLocation"), mModule.PortLocation}});
+    // The port did not open at the start: the device has never had the panel's state.
+    if (opened && !Inited)
+        SystemInitialize();
 }
 
 void Window1::resetDatabase() {
@@ -70,7 +80,8 @@ void Window1::resetDatabase() {
         QStringLiteral("Reset Database"), kResetQuestion, Dialogs::Answer::No);
     if (answer != Dialogs::Answer::Yes)
         return;
-    mModule.TavrelDB->deleteAllRows();
-    mApplication.InitializeDB();
+    SettingsDatabase::MessageBatch oneMessageEach(*mModule.TavrelDB);
+    // All or nothing: a reset cut short must not leave tables without a row behind.
+    mModule.TavrelDB->resetToDefaults();
     SystemInitialize();
 }

@@ -2,6 +2,7 @@
 // directly: the buttons that stand for them are pushed, so that each handler stores and sends
 // exactly as if the operator had pressed it.
 
+#include "AMonoff.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PortZone.h"
@@ -11,6 +12,7 @@
 #include "Window1.h"
 
 #include <QLabel>
+#include <utility>
 
 namespace {
 std::optional<Window1::Source> sourceOf(const QString& code) {
@@ -24,10 +26,17 @@ std::optional<Window1::Source> sourceOf(const QString& code) {
         return Window1::Source::Dark;
     return std::nullopt;
 }
+
+// The audio code that follows a display's code while the matrix is off: dark mutes.
+QString followingAudio(const QString& videoCode) {
+    return videoCode == QLatin1String("5") ? QStringLiteral("4") : videoCode;
+}
 } // namespace
 
 void Window1::SystemInitialize() {
     SettingsDatabase& db = *mModule.TavrelDB;
+    // Every push stores: a file that refuses them is reported once, not once per button.
+    const SettingsDatabase::MessageBatch oneMessageEach(db);
     const auto pushStored = [this](Display display, const QString& code) {
         if (const auto source = sourceOf(code))
             sourceButton(display, *source)->Push();
@@ -48,8 +57,13 @@ void Window1::SystemInitialize() {
         // Split is a toggle: push it only when it shows the other mode, so that a second run
         // in split mode does not switch split mode off, and a pressed Split never stays on
         // screen over an unsplit device.
-        if (Split->Value() != SplitZones)
+        if (Split->Value() != SplitZones) {
+            // Leaving split mode pushes Zone B's audio button. What it would store are the
+            // choices of before a reset, over the rows the audio load below is about to read.
+            const bool dontChangeOff = std::exchange(AMonoff1->DontChangeOff, true);
             Split->Push();
+            AMonoff1->DontChangeOff = dontChangeOff;
+        }
         pushStored(Display::Monitor, Monitor);
         pushStored(Display::Projector, Projector);
         pushStored(Display::ZoneA, ZoneA);
@@ -115,4 +129,64 @@ void Window1::SystemInitialize() {
     StatusContainer1->SysReady->setVisible(true);
     mModule.FlushSerial();
     Inited = true;
+}
+
+void Window1::showStoredState() {
+    SettingsDatabase& db = *mModule.TavrelDB;
+    if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+        Monitor = video->value(QStringLiteral("Monitor")).toString();
+        Projector = video->value(QStringLiteral("Projector")).toString();
+        ZoneA = video->value(QStringLiteral("ZoneA")).toString();
+        ZoneB = video->value(QStringLiteral("ZoneB")).toString();
+        AVSource = video->value(QStringLiteral("AVSource")).toString();
+        SplitZones = video->value(QStringLiteral("Split")).toBool();
+
+        (video->value(QStringLiteral("Microphone")).toBool() ? MicOn : MicOff)->setValue(true);
+        Split->setValue(SplitZones);
+        Label10->setText(SplitZones ? QStringLiteral("Zone A ---") : QStringLiteral("Broadcast"));
+        setZoneBColumnShown(SplitZones);
+        StatusContainer1->SplitText->setVisible(SplitZones);
+        for (const DisplayColumn& shown : mColumns) {
+            const auto source = sourceOf(this->*shown.code);
+            for (size_t i = 0; i < shown.buttons.size(); ++i)
+                shown.buttons[i]->setValue(source && i == static_cast<size_t>(*source));
+        }
+        Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
+        if (const PushableBevel* avButton = avSourceButtonSending(AVSource)) {
+            for (PushableBevel* button : mAVSources)
+                button->setValue(button == avButton);
+        }
+    }
+
+    if (const auto audio = db.selectFirstRow(QStringLiteral("SELECT * FROM Audio"))) {
+        AudioMatrix = audio->value(QStringLiteral("AudioOn")).toBool();
+        (AudioMatrix ? AMonoff1->AudioMatrixOn : AMonoff1->AudioMatrixOff)->setValue(true);
+        // As the Off handler leaves it: the choices stored for On are protected.
+        AMonoff1->DontChangeOff = !AudioMatrix;
+        const QString zoneBColumn = SplitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA");
+        const std::pair<MatrixButtons*, QString> outputs[] = {
+            {AmpAudio, AudioMatrix ? audio->value(QStringLiteral("Amp")).toString()
+                                   : followingAudio(Monitor)},
+            {PCAudio, AudioMatrix ? audio->value(QStringLiteral("PC")).toString()
+                                  : followingAudio(Projector)},
+            {ZoneAAudio, AudioMatrix ? audio->value(QStringLiteral("ZoneA")).toString()
+                                     : followingAudio(ZoneA)},
+            {ZoneBAudio, AudioMatrix ? audio->value(zoneBColumn).toString()
+                                     : followingAudio(SplitZones ? ZoneB : ZoneA)},
+        };
+        for (const auto& [selector, code] : outputs) {
+            selector->Selection = code;
+            if (PushableRadioButton* button = selector->buttonFor(code))
+                button->setValue(true);
+        }
+    }
+
+    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+        for (size_t i = 0; i < PortZones.size(); ++i) {
+            PortZone& port = *PortZones[i];
+            const bool inZoneA = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+            (inZoneA ? port.ZoneA : port.ZoneB)->setValue(true);
+            port.WVal = inZoneA ? 0 : static_cast<quint8>(1u << port.Indx);
+        }
+    }
 }

@@ -336,8 +336,16 @@ void Window1::Event_Open() {
     const auto row =
         mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));
     mModule.PortDuSerial = row ? row->value(QStringLiteral("SerialPort")).toInt() : 0;
+    const auto location = mModule.TavrelDB->selectFirstRow(
+        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"));
+    mModule.PortLocation =
+        location ? location->value(QStringLiteral("SystemLocation")).toString() : QString();
     if (mModule.OpenSerialPort())
         SystemInitialize();
+    else
+        // Nothing goes to the device, but the panel must show what is stored: a click on a
+        // panel that shows its designed state would store that state over the operator's.
+        showStoredState();
 }
 
 PushableBevel* Window1::sourceButton(Display display, Source source) const {

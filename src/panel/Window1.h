@@ -65,6 +65,9 @@ public:
     void WritePortZones();
 
     void SystemInitialize();
+    // Puts the stored state on the panel's controls and properties without running a handler
+    // or sending anything.
+    void showStoredState();
 
     // Display and zone sources.
     void ZoneADark_Action();

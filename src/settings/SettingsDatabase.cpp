@@ -2,8 +2,10 @@
 
 #include "Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUrl>
@@ -87,6 +89,13 @@ bool SettingsDatabase::open() {
     return true;
 }
 
+void SettingsDatabase::removeFile() {
+    mStatements.clear();
+    QSqlDatabase::database(mConnectionName, false).close();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(mFilePath + QLatin1String(suffix));
+}
+
 bool SettingsDatabase::isOpen() const {
     return QSqlDatabase::database(mConnectionName, false).isOpen();
 }
@@ -116,21 +125,61 @@ bool SettingsDatabase::execute(const QString& sql) {
     return done;
 }
 
-std::optional<QSqlRecord> SettingsDatabase::selectFirstRow(const QString& sql) {
+SettingsDatabase::Selection SettingsDatabase::select(const QString& sql) {
     QSqlQuery* query = prepared(sql);
     if (!query)
-        return std::nullopt;
+        return {std::nullopt, true};
     if (!query->exec()) {
         recordError(query->lastError());
         query->finish();
-        return std::nullopt;
+        return {std::nullopt, true};
     }
-    std::optional<QSqlRecord> row;
+    Selection selection;
     if (query->next())
-        row = query->record();
+        selection.row = query->record();
     // A statement left on a row would keep the file's read lock.
     query->finish();
+    return selection;
+}
+
+std::optional<QSqlRecord> SettingsDatabase::selectFirstRow(const QString& sql) {
+    std::optional<QSqlRecord> row = select(sql).row;
+    if (row)
+        check(sql, *row);
     return row;
+}
+
+void SettingsDatabase::check(const QString& sql, QSqlRecord& row) {
+    const QString tableName = tableOf(sql);
+    const SettingsSchema::Table* table = SettingsSchema::table(tableName);
+    if (!table)
+        return;
+    // "SELECT *" promises every column: one that is missing from the file reads as its default
+    // rather than as nothing.
+    if (sql.startsWith(QLatin1String("SELECT * "), Qt::CaseInsensitive)) {
+        for (const SettingsSchema::ColumnRule& column : table->columns) {
+            if (!row.contains(column.name))
+                row.append(QSqlField(column.name));
+        }
+    }
+    for (int i = 0; i < row.count(); ++i) {
+        const SettingsSchema::ColumnRule* rule =
+            SettingsSchema::rule(table->name, row.fieldName(i));
+        if (!rule)
+            continue;
+        if (const std::optional<QVariant> value = SettingsSchema::checked(*rule, row.value(i))) {
+            row.setValue(i, *value);
+            continue;
+        }
+        row.setValue(i, rule->defaultValue);
+        const QString name = table->name + QLatin1Char('.') + rule->name;
+        if (!mReplacedColumns.contains(name))
+            mReplacedColumns << name;
+    }
+}
+
+QStringList SettingsDatabase::takeReplacedColumns() {
+    return std::exchange(mReplacedColumns, {});
 }
 
 bool SettingsDatabase::insertRow(const QString& table, const QList<Column>& columns) {
@@ -173,8 +222,13 @@ bool SettingsDatabase::rollback() {
 void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Column>& columns,
                                       Ending ending) {
     execute(QStringLiteral("BEGIN TRANSACTION"));
-    const bool hasRow = selectFirstRow(selectSql).has_value();
-    if (hasRow) {
+    const Selection selection = select(selectSql);
+    if (selection.failed) {
+        // A table or column the statement needs is gone: the setting is not kept, and that is
+        // a failed store, not an empty table.
+        reportError();
+        rollback();
+    } else if (selection.row) {
         const QString table = tableOf(selectSql);
         QStringList assignments;
         for (const Column& column : columns)
@@ -185,24 +239,123 @@ void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Colu
                          .arg(table, assignments.join(QStringLiteral(", "))));
         // A commit that fails (a full disk, a file made read-only) is a failed store too:
         // report it rather than let the operator believe the setting was kept.
-        if (!update || !run(*update, columns)) {
-            mDialogs.message(mErrorMessage);
-            rollback();
-        } else if (!commit()) {
-            mDialogs.message(mErrorMessage);
+        if (!update || !run(*update, columns) || !commit()) {
+            reportError();
             rollback();
         }
     }
     // Without a row nothing was committed or rolled back; end the transaction all the same so
     // that none is left open behind the panel's back.
-    if (ending == Ending::EndTransaction || !hasRow)
+    if (ending == Ending::EndTransaction || !selection.row)
         execute(QStringLiteral("END TRANSACTION"));
 }
 
-void SettingsDatabase::deleteAllRows() {
-    for (const QString& statement : SettingsSchema::kResetStatements)
-        execute(statement);
-    commit();
+bool SettingsDatabase::resetToDefaults() {
+    QStringList statements = SettingsSchema::kResetStatements;
+    const bool hasLocation = QSqlDatabase::database(mConnectionName, false)
+                                 .tables()
+                                 .contains(QStringLiteral("SerialPortLocation"));
+    if (hasLocation)
+        statements << QStringLiteral("DELETE FROM SerialPortLocation");
+    execute(QStringLiteral("BEGIN TRANSACTION"));
+    bool done = runAll(statements);
+    for (const SettingsSchema::DefaultRow& row : SettingsSchema::defaultRows())
+        done = done && insertRow(row.table, row.columns);
+    if (hasLocation)
+        done = done && insertDefaultRow(QStringLiteral("SerialPortLocation"));
+    if (done && commit())
+        return true;
+    reportError();
+    rollback();
+    return false;
+}
+
+SettingsDatabase::Repair SettingsDatabase::repair() {
+    QSqlDatabase db = QSqlDatabase::database(mConnectionName, false);
+    Repair repair;
+    bool changed = false;
+    bool done = execute(QStringLiteral("BEGIN TRANSACTION"));
+    const QStringList present = db.tables();
+    for (const SettingsSchema::Table& table : SettingsSchema::kTables) {
+        if (!done)
+            break;
+        const auto note = [&](const QString& what) {
+            changed = true;
+            if (table.original)
+                repair.repaired << what;
+        };
+        if (!present.contains(table.name)) {
+            done = execute(table.createStatement) && insertDefaultRow(table.name);
+            note(QStringLiteral("the table %1").arg(table.name));
+            continue;
+        }
+        const QSqlRecord columns = db.record(table.name);
+        for (const SettingsSchema::ColumnRule& column : table.columns) {
+            if (!done || columns.contains(column.name))
+                continue;
+            done = execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                               .arg(table.name, column.name, column.declaredType));
+            QSqlQuery* fill =
+                done ? prepared(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, column.name))
+                     : nullptr;
+            done = fill && run(*fill, {{column.name, column.defaultValue}});
+            note(QStringLiteral("the column %1.%2").arg(table.name, column.name));
+        }
+        const Selection first =
+            done ? select(QStringLiteral("SELECT * FROM %1").arg(table.name)) : Selection{};
+        done = done && !first.failed;
+        if (done && !first.row) {
+            done = insertDefaultRow(table.name);
+            note(QStringLiteral("the row of %1").arg(table.name));
+        }
+    }
+    if (done && (!changed || commit())) {
+        if (!changed)
+            rollback();
+        return repair;
+    }
+    reportError();
+    rollback();
+    repair.failed = true;
+    return repair;
+}
+
+bool SettingsDatabase::runAll(const QStringList& statements) {
+    for (const QString& statement : statements) {
+        if (!execute(statement))
+            return false;
+    }
+    return true;
+}
+
+bool SettingsDatabase::insertDefaultRow(const QString& tableName) {
+    const SettingsSchema::Table* table = SettingsSchema::table(tableName);
+    if (!table)
+        return false;
+    const SettingsSchema::DefaultRow row = SettingsSchema::defaultRowOf(*table);
+    return insertRow(row.table, row.columns);
+}
+
+void SettingsDatabase::reportError() {
+    if (mBatchDepth > 0) {
+        if (mShownInBatch.contains(mErrorMessage))
+            return;
+        mShownInBatch << mErrorMessage;
+    }
+    mDialogs.message(aboutTheFile(mErrorMessage));
+}
+
+QString SettingsDatabase::aboutTheFile(const QString& text) const {
+    return text + QStringLiteral("\n\nSettings file: ") + QDir::toNativeSeparators(mFilePath);
+}
+
+SettingsDatabase::MessageBatch::MessageBatch(SettingsDatabase& db) : mDb(db) {
+    ++mDb.mBatchDepth;
+}
+
+SettingsDatabase::MessageBatch::~MessageBatch() {
+    if (--mDb.mBatchDepth == 0)
+        mDb.mShownInBatch.clear();
 }
 
 QString SettingsDatabase::tableOf(const QString& selectSql) {

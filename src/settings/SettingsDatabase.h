@@ -11,9 +11,10 @@
 
 class Dialogs;
 
-// The settings file: one SQLite database with three tables of one row each. Every change goes
+// The settings file: one SQLite database with tables of one row each. Every change goes
 // through updateFirstRow, every read through selectFirstRow; both work on the first row of a
-// selection and quietly do nothing with a table that has no row.
+// selection and quietly do nothing with a table that has no row. What is read is checked:
+// a value outside its column's set is replaced by the column's default before anyone uses it.
 class SettingsDatabase {
 public:
     using Column = SettingsSchema::Column;
@@ -38,11 +39,17 @@ public:
 
     // The database's message for the last failure.
     QString errorMessage() const { return mErrorMessage; }
+    void setErrorMessage(const QString& message) { mErrorMessage = message; }
+    // Closes the connection and removes the file with SQLite's companions beside it: what a
+    // failed creation leaves behind must not pass for a settings file at the next start.
+    void removeFile();
 
     // Runs a statement that returns no rows. The result tells whether it succeeded.
     bool execute(const QString& sql);
-    // The first row of the selection, or nothing when it has no row or fails.
+    // The first row of the selection, checked, or nothing when it has no row or fails.
     std::optional<QSqlRecord> selectFirstRow(const QString& sql);
+    // "Table.Column" of every value that selectFirstRow replaced since the last call.
+    QStringList takeReplacedColumns();
     // Inserts one row with bound values.
     bool insertRow(const QString& table, const QList<Column>& columns);
     bool commit();
@@ -53,10 +60,47 @@ public:
     void updateFirstRow(const QString& selectSql, const QList<Column>& columns,
                         Ending ending = Ending::EndTransaction);
 
-    // Empties the three tables and commits; the default rows are put back by the caller.
-    void deleteAllRows();
+    // Puts every table back to its default row (the remembered port location included), all
+    // in one transaction: after a failure (shown) the rows are as they were.
+    bool resetToDefaults();
+
+    // What a start found missing and put back: tables, rows and columns.
+    struct Repair {
+        QStringList repaired; // of the original tables only; added tables are simply made
+        bool failed = false;
+    };
+    // Makes missing tables and columns and gives an empty table its default row, in one
+    // transaction. A failure is shown and leaves the file as it was.
+    Repair repair();
+
+    // While a batch is open, a failure message already shown in it is not shown again: one
+    // operator step that stores many times (a restore, a reset) reports a failing file once.
+    class MessageBatch {
+    public:
+        explicit MessageBatch(SettingsDatabase& db);
+        ~MessageBatch();
+        MessageBatch(const MessageBatch&) = delete;
+        MessageBatch& operator=(const MessageBatch&) = delete;
+
+    private:
+        SettingsDatabase& mDb;
+    };
+
+    // A message about the settings file, naming the file.
+    QString aboutTheFile(const QString& text) const;
 
 private:
+    struct Selection {
+        std::optional<QSqlRecord> row;
+        bool failed = false;
+    };
+    Selection select(const QString& sql);
+    void check(const QString& sql, QSqlRecord& row);
+    // Shows the last failure to the operator, once per batch.
+    void reportError();
+    bool runAll(const QStringList& statements);
+    bool insertDefaultRow(const QString& table);
+
     // The statement ready to run, parsed on its first use and kept: the same few statements run
     // at every click. Nothing when SQLite refuses it (its message is recorded).
     QSqlQuery* prepared(const QString& sql);
@@ -70,4 +114,7 @@ private:
     QString mFilePath;
     QString mErrorMessage;
     std::map<QString, QSqlQuery> mStatements;
+    QStringList mReplacedColumns;
+    int mBatchDepth = 0;
+    QStringList mShownInBatch;
 };

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 
 // The statements and rows of the settings file. The file is shared with earlier releases, so
@@ -16,44 +17,98 @@ struct DefaultRow {
     QList<Column> columns;
 };
 
-inline const QStringList kCreateStatements = {
-    QStringLiteral("create table Video (Monitor String, Projector String, ZoneA String, ZoneB "
-                   "String, AVSource String, Split Boolean, Scaler Integer, Microphone Boolean, "
-                   "SerialPort Integer)"),
-    QStringLiteral("create table Audio (AudioOn Boolean, Amp String, PC String, ZoneA String, "
-                   "ZoneB String)"),
-    QStringLiteral("create table PortZone (P1 Boolean, P2 Boolean, P3 Boolean, P4 Boolean, P5 "
-                   "Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"),
+// What a stored value may be. Values read from the file become device commands, so each
+// column's values are checked against their set before anything uses them.
+enum class ValueSet {
+    DisplayCode,     // "1", "2", "3", "5"
+    AudioCode,       // "1" to "4"
+    AVSourceCommand, // "A1" to "A4"
+    ScalerIndex,     // 0 to 3
+    Boolean,         // 0 or 1 (true or false as text from older hands)
+    PortIndex,       // 0 or more
+    PortLocation,    // a device path, or empty for none
 };
 
-// Inserted in this order by InitializeDB.
-inline const QList<DefaultRow> kDefaultRows = {
-    {QStringLiteral("Video"),
-     {{QStringLiteral("Monitor"), QStringLiteral("1")},
-      {QStringLiteral("Projector"), QStringLiteral("5")},
-      {QStringLiteral("ZoneA"), QStringLiteral("5")},
-      {QStringLiteral("ZoneB"), QStringLiteral("5")},
-      {QStringLiteral("AVSource"), QStringLiteral("A1")},
-      {QStringLiteral("Split"), false},
-      {QStringLiteral("Scaler"), 0},
-      {QStringLiteral("Microphone"), false},
-      {QStringLiteral("SerialPort"), 0}}},
-    {QStringLiteral("Audio"),
-     {{QStringLiteral("AudioOn"), false},
-      {QStringLiteral("Amp"), QStringLiteral("1")},
-      {QStringLiteral("PC"), QStringLiteral("4")},
-      {QStringLiteral("ZoneA"), QStringLiteral("4")},
-      {QStringLiteral("ZoneB"), QStringLiteral("4")}}},
-    {QStringLiteral("PortZone"),
-     {{QStringLiteral("P1"), true},
-      {QStringLiteral("P2"), true},
-      {QStringLiteral("P3"), true},
-      {QStringLiteral("P4"), true},
-      {QStringLiteral("P5"), false},
-      {QStringLiteral("P6"), false},
-      {QStringLiteral("P7"), false},
-      {QStringLiteral("P8"), false}}},
+struct ColumnRule {
+    QString name;
+    QString declaredType;
+    QVariant defaultValue;
+    ValueSet values;
 };
+
+struct Table {
+    QString name;
+    QString createStatement;
+    QList<ColumnRule> columns;
+    // A table of an earlier release: losing its row loses the operator's settings, and saying
+    // so when it is put back is owed to them. An added table is simply made when missing.
+    bool original;
+};
+
+inline const QList<Table> kTables = {
+    {QStringLiteral("Video"),
+     QStringLiteral("create table Video (Monitor String, Projector String, ZoneA String, ZoneB "
+                    "String, AVSource String, Split Boolean, Scaler Integer, Microphone Boolean, "
+                    "SerialPort Integer)"),
+     {{QStringLiteral("Monitor"), QStringLiteral("String"), QStringLiteral("1"),
+       ValueSet::DisplayCode},
+      {QStringLiteral("Projector"), QStringLiteral("String"), QStringLiteral("5"),
+       ValueSet::DisplayCode},
+      {QStringLiteral("ZoneA"), QStringLiteral("String"), QStringLiteral("5"),
+       ValueSet::DisplayCode},
+      {QStringLiteral("ZoneB"), QStringLiteral("String"), QStringLiteral("5"),
+       ValueSet::DisplayCode},
+      {QStringLiteral("AVSource"), QStringLiteral("String"), QStringLiteral("A1"),
+       ValueSet::AVSourceCommand},
+      {QStringLiteral("Split"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("Scaler"), QStringLiteral("Integer"), 0, ValueSet::ScalerIndex},
+      {QStringLiteral("Microphone"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("SerialPort"), QStringLiteral("Integer"), 0, ValueSet::PortIndex}},
+     true},
+    {QStringLiteral("Audio"),
+     QStringLiteral("create table Audio (AudioOn Boolean, Amp String, PC String, ZoneA String, "
+                    "ZoneB String)"),
+     {{QStringLiteral("AudioOn"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("Amp"), QStringLiteral("String"), QStringLiteral("1"), ValueSet::AudioCode},
+      {QStringLiteral("PC"), QStringLiteral("String"), QStringLiteral("4"), ValueSet::AudioCode},
+      {QStringLiteral("ZoneA"), QStringLiteral("String"), QStringLiteral("4"), ValueSet::AudioCode},
+      {QStringLiteral("ZoneB"), QStringLiteral("String"), QStringLiteral("4"),
+       ValueSet::AudioCode}},
+     true},
+    {QStringLiteral("PortZone"),
+     QStringLiteral("create table PortZone (P1 Boolean, P2 Boolean, P3 Boolean, P4 Boolean, P5 "
+                    "Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"),
+     {{QStringLiteral("P1"), QStringLiteral("Boolean"), true, ValueSet::Boolean},
+      {QStringLiteral("P2"), QStringLiteral("Boolean"), true, ValueSet::Boolean},
+      {QStringLiteral("P3"), QStringLiteral("Boolean"), true, ValueSet::Boolean},
+      {QStringLiteral("P4"), QStringLiteral("Boolean"), true, ValueSet::Boolean},
+      {QStringLiteral("P5"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("P6"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("P7"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+      {QStringLiteral("P8"), QStringLiteral("Boolean"), false, ValueSet::Boolean}},
+     true},
+    // The system location of the chosen serial port: the index alone names another device
+    // as soon as a port comes or goes.
+    {QStringLiteral("SerialPortLocation"),
+     QStringLiteral("create table SerialPortLocation (SystemLocation String)"),
+     {{QStringLiteral("SystemLocation"), QStringLiteral("String"), QString(QLatin1String("")),
+       ValueSet::PortLocation}},
+     false},
+};
+
+// The three tables of earlier releases, made in this order on a first start.
+QStringList createStatements();
+// Their default rows, inserted in this order on a first start.
+QList<DefaultRow> defaultRows();
+DefaultRow defaultRowOf(const Table& table);
+
+// The table of that name, or nullptr.
+const Table* table(const QString& name);
+// The rule of a table's column, or nullptr for a column the panel does not know.
+const ColumnRule* rule(const QString& table, const QString& column);
+
+// The value as the panel uses it, or nothing when it lies outside the column's set.
+std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored);
 
 inline const QStringList kResetStatements = {
     QStringLiteral("DELETE FROM Video"),

@@ -12,18 +12,19 @@ namespace {
 
 using AudioLoadTest = AudioPanelFixture;
 
-// Without an Audio row the load falls back to AMP on PC1 and the rest muted. Its first push
-// finds the switch on Off and unprotected, as at creation, and so switches the matrix on.
-TEST_F(AudioLoadTest, WithoutAnAudioRowTheFirstDefaultChoiceSwitchesTheMatrixOn) {
+// Without an Audio row (emptied while the panel runs; a start puts it back) a restore falls
+// back to AMP on PC1 and the rest muted. The switch stays Off: its choices are protected.
+TEST_F(AudioLoadTest, WithoutAnAudioRowARestoreSendsTheDefaultChoicesWithTheMatrixOff) {
     // Zone A on PC2 VGA, with a Zone B of 3 left over in the row while joined.
-    startWith({storeVideo("1523", false), "DELETE FROM Audio"});
+    startWith({storeVideo("1523", false)});
+    editSettings({"DELETE FROM Audio"});
+    test.line.clear();
+    window->SystemInitialize();
 
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
-              commandList({"O1", "O14", "O144", "O1444", "O1444", "O1444"}));
-    EXPECT_TRUE(window->AMonoff1->AudioMatrixOn->Value());
-    EXPECT_FALSE(window->AMonoff1->AudioMatrixOff->Value());
-    EXPECT_TRUE(window->AudioMatrix);
-    EXPECT_FALSE(window->AMonoff1->DontChangeOff);
+              commandList({"O1422", "O1422", "O1442", "O1444", "O1444", "O1444"}));
+    EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_FALSE(window->AudioMatrix);
     EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
     EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "4", "4"}));
     EXPECT_EQ(window->ZoneB, "2");
@@ -32,14 +33,18 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowTheFirstDefaultChoiceSwitchesTheMatrixOn)
 }
 
 // With no row to write, every audio choice is still sent; nothing is stored and nobody is told.
+// A choice while Off switches the matrix on, whose load finds no row and falls back to the
+// defaults with the switch on Off: that must end, not switch on again and again.
 TEST_F(AudioLoadTest, WithoutAnAudioRowChoicesAndOffAreSentAndNothingIsStored) {
-    startWith({storeVideo("1522", false), "DELETE FROM Audio"});
+    startWith({storeVideo("1522", false)});
+    editSettings({"DELETE FROM Audio"});
     test.line.clear();
 
     click(window->PCAudio->AV);
     click(window->AMonoff1->AudioMatrixOff);
 
-    EXPECT_EQ(test.line.commands, commandList({"O1344", "O1344", "O1444", "O1424", "O1422"}));
+    EXPECT_EQ(test.line.commands, commandList({"O1322", "O1322", "O1422", "O1442", "O1444", "O1444",
+                                               "O1444", "O1444", "O1444", "O1424", "O1422"}));
     EXPECT_FALSE(window->AudioMatrix);
     EXPECT_TRUE(rows("Audio").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());

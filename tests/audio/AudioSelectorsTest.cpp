@@ -113,22 +113,23 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
     }
 }
 
-// A code the device does not know is not the panel's to correct: it goes out as stored, and no
-// button claims to show it.
-TEST_F(AudioSelectorsTest, AStoredCodeOutsideTheChoicesIsSentAsItIsAndSelectsNoButton) {
-    // The monitor on PC2 VGA shows PC2 on the AMP row before the stored audio is loaded.
+// A stored code outside the four never reaches the device: the column's default takes its
+// place, the operator is told at the start, and the next store writes a valid row.
+TEST_F(AudioSelectorsTest, AStoredCodeOutsideTheChoicesIsReplacedByItsDefault) {
     startWith({storeVideo("2522", false), storeAudio(true, "7142")});
 
-    EXPECT_EQ(commandsOf(test.line.commands, 'O'), times(5, "O7144"));
-    EXPECT_EQ(window->AmpAudio->Selection, "7");
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC2", "PC1", "Mute", "Mute"}));
+    EXPECT_EQ(lastCommandOf(test.line.commands, 'O'), "O1144");
+    EXPECT_FALSE(test.line.bytes.contains('7'));
+    EXPECT_EQ(window->AmpAudio->Selection, "1");
+    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "PC1", "Mute", "Mute"}));
+    ASSERT_EQ(test.dialogs.messages().size(), 1);
+    EXPECT_TRUE(test.dialogs.messages().first().contains("Audio.Amp"));
     test.line.clear();
 
     click(window->PCAudio->PC2);
 
-    EXPECT_EQ(test.line.commands, commandList({"O7244"}));
-    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "7242")});
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC2", "PC2", "Mute", "Mute"}));
+    EXPECT_EQ(test.line.commands, commandList({"O1244"}));
+    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1242")});
 }
 
 // SetAudio shows a selector's code by pushing its button; a code that is not exactly one of
@@ -181,7 +182,7 @@ TEST_F(AudioSelectorsTest, ARefusedStoreIsShownOnceRolledBackAndTheCommandStillG
 
     click(window->AmpAudio->Mute);
 
-    EXPECT_EQ(test.dialogs.messages(), QStringList{kRefusal});
+    EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1444")});
     EXPECT_EQ(test.line.commands, commandList({"O4444"}));
     EXPECT_EQ(window->AmpAudio->Selection, "4");

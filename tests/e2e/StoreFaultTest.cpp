@@ -13,6 +13,12 @@
 // once the file can be written.
 namespace {
 
+// How the panel ends a message about its settings file: with the file's name (the driver
+// reports a line break as "\n").
+QString aboutTheFile(const Sandbox& sandbox) {
+    return QStringLiteral("\\n\\nSettings file: ") + sandbox.settingsFile();
+}
+
 const QString kDefaultRows = QStringLiteral("1,5,5,5,A1,0,0,0,0|0,1,4,4,4|1,1,1,1,0,0,0,0");
 
 constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner |
@@ -70,11 +76,11 @@ TEST_P(StoreFaultTest, EachStoreShowsTheDatabasesMessageRollsBackAndTheCommandSt
     fault.begin(sandbox, panel);
     panel.request("push ZoneAPC1VGA");
     EXPECT_EQ(panel.reportsUntil("pushed "),
-              (QStringList{"message " + fault.message,
+              (QStringList{"message " + fault.message + aboutTheFile(sandbox),
                            "pushed ZoneAPC1VGA sent V1511 rows " + kDefaultRows}));
     panel.request("push ProjectorPC2VGA");
     EXPECT_EQ(panel.reportsUntil("pushed "),
-              (QStringList{"message " + fault.message,
+              (QStringList{"message " + fault.message + aboutTheFile(sandbox),
                            "pushed ProjectorPC2VGA sent V1211 rows " + kDefaultRows}));
 
     fault.end(sandbox, panel);
@@ -122,7 +128,7 @@ TEST(ReadOnlySettingsTest, StoresLandUntilTheNextStartWhichReportsEachStoreAndSt
     ASSERT_EQ(restored, afterZoneA) << again.errors().toStdString();
     again.request("push ProjectorPC2VGA");
     EXPECT_EQ(again.reportsUntil("pushed "),
-              (QStringList{"message attempt to write a readonly database",
+              (QStringList{"message attempt to write a readonly database" + aboutTheFile(sandbox),
                            "pushed ProjectorPC2VGA sent V1211 rows " + afterZoneA}));
     setWritable(sandbox, true);
 }

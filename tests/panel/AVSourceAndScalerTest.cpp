@@ -65,14 +65,15 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
         const char* stored;
         const char* pressedButton;
         QList<QByteArray> sent; // without audio and port zones
+        const char* restored;
     };
     const Case cases[] = {
-        {"A1", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "A1", "V1555", "V1555"}},
-        {"A2", "AV3Source", {"M2", "V1555", "V1555", "V1555", "R1", "A2", "V1555", "V1555"}},
-        {"A3", "AV2Source", {"M2", "V1555", "V1555", "V1555", "R1", "A3", "V1555", "V1555"}},
-        {"A4", "AV4Source", {"M2", "V1555", "V1555", "V1555", "R1", "A4", "V1555", "V1555"}},
-        // No button sends it: nothing is pushed, AV1 stays pressed as designed.
-        {"A9", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "V1555"}},
+        {"A1", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "A1", "V1555", "V1555"}, "A1"},
+        {"A2", "AV3Source", {"M2", "V1555", "V1555", "V1555", "R1", "A2", "V1555", "V1555"}, "A2"},
+        {"A3", "AV2Source", {"M2", "V1555", "V1555", "V1555", "R1", "A3", "V1555", "V1555"}, "A3"},
+        {"A4", "AV4Source", {"M2", "V1555", "V1555", "V1555", "R1", "A4", "V1555", "V1555"}, "A4"},
+        // No button sends it: the default goes out and is stored in its place.
+        {"A9", "AV1Source", {"M2", "V1555", "V1555", "V1555", "R1", "A1", "V1555", "V1555"}, "A1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -84,8 +85,8 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
 
         EXPECT_EQ(videoSideCommands(), c.sent);
         EXPECT_EQ(pressedAVSources(*window), QStringList{c.pressedButton});
-        EXPECT_EQ(window->AVSource, c.stored);
-        EXPECT_EQ(rows("Video").value(0).value(4), c.stored);
+        EXPECT_EQ(window->AVSource, c.restored);
+        EXPECT_EQ(rows("Video").value(0).value(4), c.restored);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "DeviceState.h"
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "PortZone.h"
@@ -5,6 +6,8 @@
 #include "PushableBevel.h"
 #include "PushableRadioButton.h"
 
+#include <QMenu>
+#include <QToolButton>
 #include <functional>
 
 using namespace PanelReadout;
@@ -50,9 +53,48 @@ TEST_F(FailingStoreTest, ARefusedUpdateIsShownOnceAndRolledBackAndTheCommandStil
 
         c.choose(*window);
 
-        EXPECT_EQ(test.dialogs.messages(), QStringList{"disk says no"});
+        EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile("disk says no")});
         EXPECT_EQ(rows(c.table), before);
         EXPECT_EQ(test.line.commands, c.sent);
+    }
+}
+
+// A file that refuses every store (read-only, a full disk): one restore by the Reset button, or
+// one Reset Database, tells the operator once, not once for every button it pushes; the
+// device still gets every command.
+TEST_F(FailingStoreTest, ARestoreOrAResetOverARefusingFileIsReportedOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Reset button", [this] { window->BevelButton21->click(); }},
+        {"Reset Database",
+         [this] {
+             test.dialogs.answerQuestion(Dialogs::Answer::Yes);
+             window->Setup->menu()->actions().at(1)->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithNewSettingsFile();
+        QStringList refusals;
+        for (const char* table : {"Video", "Audio", "PortZone"}) {
+            for (const char* change : {"UPDATE", "DELETE", "INSERT"})
+                refusals << QStringLiteral("CREATE TRIGGER refuse%1%2 BEFORE %1 ON %2 BEGIN "
+                                           "SELECT RAISE(ABORT, 'attempt to write a readonly "
+                                           "database'); END")
+                                .arg(change, table);
+        }
+        editSettings(refusals);
+        test.dialogs.clear();
+        test.line.clear();
+
+        c.act();
+
+        EXPECT_EQ(test.dialogs.messages(),
+                  QStringList{aboutSettingsFile("attempt to write a readonly database")});
+        EXPECT_EQ(deviceStateAfter(test.line.bytes), "V1555 A1 R1 M2 O1444 P240");
     }
 }
 

@@ -1,11 +1,14 @@
 #include "DeviceState.h"
 #include "PanelFixture.h"
+#include "PanelReadout.h"
 #include "Printing.h"
 #include "PushableBevel.h"
 #include "PushableRadioButton.h"
 
 #include <QMenu>
 #include <QToolButton>
+
+using namespace PanelReadout;
 
 namespace {
 
@@ -139,6 +142,27 @@ TEST_F(SetupActionsTest, ResetDatabaseAsksFirstAndOnlyYesPutsEverythingBackToThe
     // The port in use stays as it is until the next start.
     EXPECT_EQ(module->PortDuSerial, 0);
     EXPECT_TRUE(module->Serial1->isOpen());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+// Leaving split mode during the restore pushes Zone B's audio; it must not store the choices of
+// before the reset into the fresh rows that the audio load then reads.
+TEST_F(SetupActionsTest, AResetFromSplitModeWithTheMatrixOnEndsOnTheDefaultRowsAndAudio) {
+    editSettings({"UPDATE Video SET Split = 1",
+                  "UPDATE Audio SET AudioOn = 1, Amp = '2', PC = '2', ZoneA = '3', ZoneB = '3'"});
+    start();
+    ASSERT_TRUE(window->SplitZones);
+    ASSERT_TRUE(window->AudioMatrix);
+    test.line.clear();
+    test.dialogs.answerQuestion(Dialogs::Answer::Yes);
+
+    chooseSetupRow(1);
+
+    EXPECT_EQ(commandsOf(test.line.commands, 'O').last(), "O1444");
+    EXPECT_EQ(deviceStateAfter(test.line.bytes), "V1555 A1 R1 M2 O1444 P240");
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "5", "A1", "0", "0", "0", "0"}}));
+    EXPECT_EQ(rows("Audio"), (QList<QStringList>{{"0", "1", "4", "4", "4"}}));
+    EXPECT_FALSE(window->AudioMatrix);
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 

@@ -13,22 +13,23 @@ namespace {
 
 class StartWithoutVideoRowTest : public FreshPanelFixture {
 protected:
+    // A start repairs an emptied table; the row can still vanish while the panel runs, and
+    // the next restore (the Reset button) then falls back to the fixed defaults.
     void startWithoutVideoRow() {
         start();
         editSettings({"DELETE FROM Video"});
         test.line.clear();
-        start();
+        window->SystemInitialize();
     }
 };
 
 TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePanel) {
     startWithoutVideoRow();
 
-    // The first two come before the monitor and projector have a code.
     QList<QByteArray> expected =
-        commandList({"V55", "V155", "V1555", "V1555", "V1555", "M2", "R1", "A1"});
-    for (const int mask : {0, 0, 0, 0, 16, 48, 112, 240})
-        expected << portZoneCommand(mask);
+        commandList({"V1555", "V1555", "V1555", "V1555", "V1555", "M2", "R1", "A1"});
+    for (int i = 0; i < 8; ++i)
+        expected << portZoneCommand(240);
     QList<QByteArray> videoSideAndPorts;
     for (const QByteArray& command : test.line.commands) {
         if (!command.startsWith('O'))
@@ -50,24 +51,12 @@ TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePane
         EXPECT_FALSE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
-    // The microphone, scaler and A/V source buttons keep their designed states.
+    // The microphone, scaler and A/V source buttons keep their states.
     EXPECT_TRUE(window->MicOff->Value());
     EXPECT_EQ(window->Scaler->MenuValue(), 0);
     EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
-    EXPECT_TRUE(window->AVSource.isEmpty());
     EXPECT_TRUE(window->Inited);
     EXPECT_TRUE(rows("Video").isEmpty());
-    EXPECT_TRUE(test.dialogs.messages().isEmpty());
-}
-
-TEST_F(StartWithoutVideoRowTest, AnAVInputButtonThenSendsTheEmptyAVSourceAsAnEmptyWrite) {
-    startWithoutVideoRow();
-    test.line.clear();
-
-    window->MonitorAVIn->Push();
-
-    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V3555", ""}));
-    EXPECT_EQ(test.line.bytes, QByteArray("V3555"));
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 

@@ -103,12 +103,14 @@ TEST_F(PortZoneTest, EveryChangeStoresAllEightPortsAndSendsTheirMaskInOneByte) {
     }
 }
 
-TEST_F(PortZoneTest, WithoutAPortZoneRowTheStartMovesP5ToP8AndWritersStillSendButStoreNothing) {
+TEST_F(PortZoneTest, WithoutAPortZoneRowARestoreMovesP5ToP8AndWritersStillSendButStoreNothing) {
     start();
+    for (const int port : {5, 6, 7, 8})
+        push(port, 'A');
     editSettings({"DELETE FROM PortZone"});
     test.line.clear();
 
-    start();
+    window->SystemInitialize();
 
     EXPECT_EQ(commandsOf(test.line.commands, 'P'), portZoneCommands({16, 48, 112, 240}));
     EXPECT_EQ(portZones(*window), "AAAABBBB");

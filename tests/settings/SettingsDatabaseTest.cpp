@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,6 +31,8 @@ protected:
     bool start() { return start(dataHome.path()); }
 
     SettingsDatabase& db() { return *module->TavrelDB; }
+    // How the panel words a message about its settings file.
+    QString aboutFile(const QString& text) const { return text + "\n\nSettings file: " + file(); }
     QString file() const { return dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"); }
     QList<QStringList> rows(const QString& table) const {
         return SettingsFile::rows(file(), table);
@@ -60,11 +64,13 @@ TEST_F(SettingsDatabaseTest, FirstStartCreatesFoldersFileTablesAndExactlyTheDefa
                            "CREATE TABLE Audio (AudioOn Boolean, Amp String, PC String, ZoneA "
                            "String, ZoneB String)",
                            "CREATE TABLE PortZone (P1 Boolean, P2 Boolean, P3 Boolean, P4 "
-                           "Boolean, P5 Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"}));
+                           "Boolean, P5 Boolean, P6 Boolean, P7 Boolean, P8 Boolean)",
+                           "CREATE TABLE SerialPortLocation (SystemLocation String)"}));
 
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
     EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+    EXPECT_EQ(rows("SerialPortLocation"), QList<QStringList>{{""}});
 }
 
 TEST_F(SettingsDatabaseTest, SecondStartKeepsWhatWasStored) {
@@ -87,12 +93,16 @@ TEST_F(SettingsDatabaseTest, ResetBringsTheDefaultRowsBackIncludingSerialPortZer
     db().updateFirstRow("SELECT * FROM Audio", {{"AudioOn", true}, {"Amp", "2"}});
     SettingsFile::execute(file(), {"INSERT INTO PortZone VALUES (0, 0, 0, 0, 0, 0, 0, 0)"});
 
-    db().deleteAllRows();
-    app->InitializeDB();
+    SettingsFile::execute(file(),
+                          {"UPDATE SerialPortLocation SET SystemLocation = '/dev/ttyUSB3'"});
+
+    EXPECT_TRUE(db().resetToDefaults());
 
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
     EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+    EXPECT_EQ(rows("SerialPortLocation"), QList<QStringList>{{""}});
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 
 TEST_F(SettingsDatabaseTest, ReadersAndWritersUseTheFirstRowWhenRowsWereAddedByHand) {
@@ -137,7 +147,8 @@ TEST_F(SettingsDatabaseTest, FailingUpdateShowsTheDatabaseMessageAndRollsBack) {
 
     db().updateFirstRow("SELECT Monitor, Scaler FROM Video", {{"Monitor", "3"}, {"Scaler", 2}});
 
-    EXPECT_EQ(test.dialogs.messages(), QStringList{"the settings file refuses this change"});
+    EXPECT_EQ(test.dialogs.messages(),
+              QStringList{aboutFile("the settings file refuses this change")});
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
     // Rolled back and ended: the next store goes through.
     db().updateFirstRow("SELECT Monitor FROM Video", {{"Monitor", "2"}});
@@ -145,16 +156,22 @@ TEST_F(SettingsDatabaseTest, FailingUpdateShowsTheDatabaseMessageAndRollsBack) {
     EXPECT_EQ(test.dialogs.messages().size(), 1);
 }
 
-TEST_F(SettingsDatabaseTest, AFailedDefaultRowInsertIsReportedAndTheOthersStillGoIn) {
+// A reset cut short (here the file refuses the new PortZone row, as a crash or a full disk
+// would) changes nothing: the operator's rows are all still there, and the file still stores.
+TEST_F(SettingsDatabaseTest, AResetThatFailsHalfwayLeavesEveryRowAsItWas) {
     ASSERT_TRUE(start());
-    db().deleteAllRows();
-    SettingsFile::execute(file(), {"DROP TABLE Audio"});
+    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 2}});
+    db().updateFirstRow("SELECT * FROM Audio", {{"AudioOn", true}, {"Amp", "3"}});
+    SettingsFile::execute(file(), {"CREATE TRIGGER refuse BEFORE INSERT ON PortZone BEGIN "
+                                   "SELECT RAISE(ABORT, 'database or disk is full'); END"});
+    const QList<QList<QStringList>> before = {rows("Video"), rows("Audio"), rows("PortZone")};
 
-    app->InitializeDB();
+    EXPECT_FALSE(db().resetToDefaults());
 
-    EXPECT_EQ(test.dialogs.messages(), QStringList{"no such table: Audio"});
-    EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
-    EXPECT_EQ(rows("PortZone"), QList<QStringList>{kDefaultPortZone});
+    EXPECT_EQ(test.dialogs.messages(), QStringList{aboutFile("database or disk is full")});
+    EXPECT_EQ((QList<QList<QStringList>>{rows("Video"), rows("Audio"), rows("PortZone")}), before);
+    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 1}});
+    EXPECT_EQ(rows("Video").value(0).value(6), "1");
 }
 
 // Whenever the settings file cannot be had, the operator is told and the application quits,
@@ -210,7 +227,9 @@ TEST_F(SettingsDatabaseTest, SettingsThatCannotBeHadGiveAMessageAndQuitWithoutTo
 
         ASSERT_EQ(test.dialogs.messages().size(), 1);
         if (!c.expectedMessage.isEmpty()) {
-            EXPECT_EQ(test.dialogs.messages().first(), c.expectedMessage);
+            EXPECT_EQ(test.dialogs.messages().first(), c.expectedMessage +
+                                                           "\n\nSettings file: " + home.path() +
+                                                           "/Quillmere/Tavrel/Tavrel_Data.rsd");
         }
         QFile damaged(home.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"));
         QFile maker(home.filePath("Quillmere"));
@@ -221,6 +240,33 @@ TEST_F(SettingsDatabaseTest, SettingsThatCannotBeHadGiveAMessageAndQuitWithoutTo
         }
         EXPECT_FALSE(QFileInfo::exists(home.filePath("nowhere/settings.rsd")));
     }
+}
+
+// A first start on a full disk: the file cannot be made whole. The operator is told that, with
+// the file's name, nothing is left behind to pass for a settings file, and the panel ends.
+TEST_F(SettingsDatabaseTest, AFirstStartOnAFullDiskSaysTheFileCouldNotBeMadeAndLeavesNothing) {
+    // No write of this process may reach a file; the signal for that would end the test where a
+    // full disk only fails the write, so it is ignored and the write fails.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit full = saved;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    const bool started = start();
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(test.dialogs.messages().size(), 1);
+    const QString shown = test.dialogs.messages().first();
+    EXPECT_TRUE(shown.startsWith("Database Error\n\nThere was an error when creating the "
+                                 "database.\n\n"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("\n\nSettings file: " + file())) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("no such table"));
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(file() + suffix)) << suffix;
 }
 
 } // namespace

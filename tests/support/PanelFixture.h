@@ -28,6 +28,10 @@ protected:
     QList<QStringList> rows(const QString& table) const {
         return SettingsFile::rows(settingsFile(), table);
     }
+    // A message about the settings file as the panel words it: the reason, then the file.
+    QString aboutSettingsFile(const QString& text) const {
+        return text + QStringLiteral("\n\nSettings file: ") + settingsFile();
+    }
     void editSettings(const QStringList& statements) {
         SettingsFile::execute(settingsFile(), statements);
     }
