@@ -4,6 +4,7 @@
 #include "PseudoTerminal.h"
 #include "SignalPipe.h"
 #include "Simulator.h"
+#include "SimulatorPortFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane-sim"));
 
+    const QString portFolder = SimulatorPortFolder::path();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Plays the Kelvane switching device at the far end of the panel's serial line.\n"
@@ -39,10 +41,10 @@ int main(int argc, char** argv) {
         "means, and prints the device state on a line \"s\" or \"state\", on SIGUSR1 and at "
         "the end (Ctrl-C or SIGTERM)."));
     parser.addHelpOption();
-    const QCommandLineOption nameOption(QStringLiteral("name"),
-                                        QStringLiteral("Name of the port in %1 (default kelvane).")
-                                            .arg(PseudoTerminal::defaultLinkFolder()),
-                                        QStringLiteral("NAME"), QStringLiteral("kelvane"));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"),
+        QStringLiteral("Name of the port in %1 (default kelvane).").arg(portFolder),
+        QStringLiteral("NAME"), QStringLiteral("kelvane"));
     const QCommandLineOption recordOption(QStringLiteral("record"),
                                           QStringLiteral("Append every byte received to FILE."),
                                           QStringLiteral("FILE"));
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     }
 
     PseudoTerminal terminal;
-    if (!terminal.open(PseudoTerminal::defaultLinkFolder(), parser.value(nameOption))) {
+    if (!terminal.open(portFolder, parser.value(nameOption))) {
         Console::error(QStringLiteral("kelvane-sim: ") + terminal.errorString());
         return 1;
     }
