@@ -28,10 +28,12 @@ build_all() {
     cmake --build "$build" -j"$(nproc)"
 }
 
-# Starts the simulator with its port in a private temporary folder that the panel shares.
+# Starts the simulator with its port in a private folder (mktemp makes it 0700) that the panel
+# shares: both take it as their runtime folder, where the simulator's port folder lives.
 start_simulator() {
-    export TMPDIR
+    export TMPDIR XDG_RUNTIME_DIR
     TMPDIR=$(mktemp -d)
+    XDG_RUNTIME_DIR=$TMPDIR
     sim_log="$TMPDIR/kelvane-sim.log"
     "$build/bin/kelvane-sim" >"$sim_log" 2>&1 </dev/null &
     sim_pid=$!

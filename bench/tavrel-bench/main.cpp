@@ -106,9 +106,9 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One start of a program with `place` as its home and temporary folder, with only the bench's
-// terminal among its ports: in a fresh place the panel makes its first start, in the place of
-// an earlier run it restarts with what that run stored.
+// One start of a program with `place` as its home, runtime and temporary folder, with only the
+// bench's terminal among its ports: in a fresh place the panel makes its first start, in the place
+// of an earlier run it restarts with what that run stored.
 class Run {
 public:
     Run(XDisplay& display, const QString& program, bool withLine, const QTemporaryDir& place)
@@ -117,9 +117,15 @@ public:
             fail(QStringLiteral("cannot make a temporary folder"));
         const QString home = place.filePath(QStringLiteral("home"));
         const QString tmp = place.filePath(QStringLiteral("tmp"));
+        // The panel takes simulator ports only from a folder nobody else can write.
+        const QString runtime = place.filePath(QStringLiteral("run"));
+        constexpr QFile::Permissions kPrivate =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QDir().mkpath(home);
-        QDir().mkpath(tmp + QStringLiteral("/kelvane-ports"));
-        if (withLine && !mLine.open(tmp + QStringLiteral("/kelvane-ports/kelvane")))
+        QDir().mkpath(tmp);
+        QDir().mkdir(runtime, kPrivate);
+        QDir().mkdir(runtime + QStringLiteral("/kelvane-ports"), kPrivate);
+        if (withLine && !mLine.open(runtime + QStringLiteral("/kelvane-ports/kelvane")))
             fail(mLine.errorString());
 
         QProcessEnvironment environment;
@@ -131,6 +137,7 @@ public:
         }
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("TMPDIR"), tmp);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         mProcess.setProcessEnvironment(environment);
         mProcess.setStandardOutputFile(QProcess::nullDevice());

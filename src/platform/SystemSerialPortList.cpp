@@ -1,9 +1,12 @@
 #include "SystemSerialPortList.h"
 
+#include "SimulatorPortFolder.h"
+
 #include <QDir>
+#include <QFile>
 #include <QSerialPortInfo>
-#include <QStandardPaths>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 // A run of digits without its leading zeros.
@@ -41,6 +44,15 @@ bool naturalLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+// A simulator's port is a link to its terminal. A link whose simulator has gone points nowhere,
+// and whatever else lies in the folder is no port the panel could talk to.
+bool isTerminalLink(const QFileInfo& entry) {
+    struct stat target {};
+    return entry.isSymLink() &&
+           ::stat(QFile::encodeName(entry.absoluteFilePath()).constData(), &target) == 0 &&
+           S_ISCHR(target.st_mode);
+}
+
 void sortNaturally(QList<SerialPortList::Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
         return naturalLess(x.displayName, y.displayName);
@@ -49,22 +61,20 @@ void sortNaturally(QList<SerialPortList::Entry>& entries) {
 } // namespace
 
 SystemSerialPortList::SystemSerialPortList(QString simulatorFolder)
-    : mSimulatorFolder(simulatorFolder.isEmpty() ? defaultSimulatorFolder()
+    : mSimulatorFolder(simulatorFolder.isEmpty() ? SimulatorPortFolder::path()
                                                  : std::move(simulatorFolder)) {}
-
-QString SystemSerialPortList::defaultSimulatorFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("kelvane-ports"));
-}
 
 QList<SerialPortList::Entry> SystemSerialPortList::ports() const {
     QList<Entry> simulated;
-    const QDir folder(mSimulatorFolder);
-    for (const QFileInfo& link :
-         folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-        // A link whose simulator has gone points nowhere; it is not a port any more.
-        if (link.exists())
-            simulated.append({link.fileName(), link.absoluteFilePath()});
+    // Whoever else can write the folder could put a port there that sorts first and take the
+    // panel's whole start; such a folder offers nothing.
+    if (!SimulatorPortFolder::fault(mSimulatorFolder)) {
+        const QDir folder(mSimulatorFolder);
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (isTerminalLink(entry))
+                simulated.append({entry.fileName(), entry.absoluteFilePath()});
+        }
     }
     sortNaturally(simulated);
 

@@ -2,16 +2,14 @@
 
 #include "SerialPortList.h"
 
-// The device simulator's ports first (the links in its folder under the temporary-files
-// folder), then the system's serial ports; each group in natural order of name.
+// The device simulator's ports first (the links to terminals in its folder, when only the user
+// can write that folder), then the system's serial ports; each group in natural order of name.
 class SystemSerialPortList final : public SerialPortList {
 public:
-    // `simulatorFolder` empty: the simulator's usual folder.
+    // `simulatorFolder` empty: the folder SimulatorPortFolder::path() chooses.
     explicit SystemSerialPortList(QString simulatorFolder = {});
 
     QList<Entry> ports() const override;
-
-    static QString defaultSimulatorFolder();
 
 private:
     QString mSimulatorFolder;

@@ -4,7 +4,8 @@
 #include <QFile>
 
 DeviceTerminal::DeviceTerminal(const QString& portFolder, const QString& name) {
-    QDir().mkpath(portFolder);
+    // As the simulator makes it: the panel lists nothing from a folder others can write.
+    QDir().mkdir(portFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     mLink = QDir(portFolder).filePath(name);
     QFile::link(mTerminal.devicePath(), mLink);
 }

@@ -1,10 +1,12 @@
 #include "Sandbox.h"
 
 #include <QDir>
+#include <QFile>
 
 Sandbox::Sandbox() {
     QDir().mkpath(dataFolder());
     QDir().mkpath(temporaryFolder());
+    QDir().mkdir(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QProcessEnvironment Sandbox::environment() const {
@@ -12,6 +14,7 @@ QProcessEnvironment Sandbox::environment() const {
     environment.insert(QStringLiteral("HOME"), home());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder());
     environment.insert(QStringLiteral("TMPDIR"), temporaryFolder());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     // The start-up update check must not leave the machine: every address it might try goes to

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private home and temporary folder for one test: the panel's settings file and the
-// simulator's port links live here and nowhere else.
+// A private home, runtime and temporary folder for one test: the panel's settings file and the
+// simulator's port links live here and nowhere else, whatever the machine's own runtime folder.
 class Sandbox {
 public:
     Sandbox();
@@ -14,7 +14,8 @@ public:
     QString home() const { return mRoot.filePath(QStringLiteral("home")); }
     QString dataFolder() const { return mRoot.filePath(QStringLiteral("home/.local/share")); }
     QString temporaryFolder() const { return mRoot.filePath(QStringLiteral("tmp")); }
-    QString portFolder() const { return mRoot.filePath(QStringLiteral("tmp/kelvane-ports")); }
+    QString runtimeFolder() const { return mRoot.filePath(QStringLiteral("run")); }
+    QString portFolder() const { return mRoot.filePath(QStringLiteral("run/kelvane-ports")); }
     QString settingsFile() const {
         return mRoot.filePath(QStringLiteral("home/.local/share/Quillmere/Tavrel/Tavrel_Data.rsd"));
     }

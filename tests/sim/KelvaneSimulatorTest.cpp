@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The built simulator, run as the operator runs it, with its port folder in a fresh
@@ -16,14 +17,29 @@
 namespace {
 constexpr int kWaitMs = 10000;
 
+// `runtime` as the session's runtime folder (nothing: none at all) and `temporary` as the
+// temporary-files folder, whatever the machine running the tests has.
+QProcessEnvironment environmentWith(const std::optional<QString>& runtime,
+                                    const QString& temporary) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    if (runtime)
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), *runtime);
+    else
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    return environment;
+}
+
 class SimulatorProcess {
 public:
-    SimulatorProcess(const QString& tempFolder, const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), tempFolder);
+    SimulatorProcess(const QProcessEnvironment& environment, const QStringList& arguments) {
         mProcess.setProcessEnvironment(environment);
         mProcess.start(QStringLiteral(TAVREL_BIN_DIR "/kelvane-sim"), arguments);
     }
+    // `folder` as both the runtime and the temporary-files folder: the port folder is
+    // `folder`/kelvane-ports.
+    SimulatorProcess(const QString& folder, const QStringList& arguments)
+        : SimulatorProcess(environmentWith(folder, folder), arguments) {}
 
     QProcess& process() { return mProcess; }
 
@@ -94,6 +110,31 @@ std::optional<QString> linkTarget(const QString& path) {
     if (!QFileInfo(path).isSymLink())
         return std::nullopt;
     return QFileInfo(path).symLinkTarget();
+}
+
+// The permission bits of `path`, as ls shows them in octal.
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+// Starts a simulator whose port folder `folder` is there already and expects it to refuse it:
+// it ends at once, says why, and puts nothing in the folder.
+void expectRefused(const QString& runtime, const QString& folder, const QString& why) {
+    const mode_t mode = modeOf(folder);
+    SimulatorProcess simulator(runtime, {});
+    ASSERT_TRUE(simulator.process().waitForFinished(kWaitMs));
+    EXPECT_EQ(simulator.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(simulator.process().exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(simulator.process().readAllStandardError()),
+              QStringLiteral("kelvane-sim: the port folder %1 %2; not publishing a port there\n")
+                  .arg(folder, why));
+    EXPECT_EQ(simulator.lines(), QStringList{});
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{});
+    EXPECT_EQ(modeOf(folder), mode);
 }
 
 // The state table of a device that has been told only display routing and port zones.
@@ -251,4 +292,72 @@ TEST(KelvaneSimulatorTest, ReplayDecodesARecordingAndPrintsTheState) {
     expected += table({"PC1 VGA", "dark", "unknown", "unknown"}, kZones, 2, 1);
     EXPECT_EQ(replay.lines(), expected);
     EXPECT_FALSE(QFileInfo::exists(QDir(temp.path()).filePath("kelvane-ports")));
+}
+
+// The folder is made private to the user where it is missing, in the session's runtime folder
+// when there is one and in the temporary-files folder otherwise.
+TEST(KelvaneSimulatorTest, PublishesInAFolderOnlyItsUserCanWrite) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(
+        QDir(root.path()).mkdir("run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QDir(root.path()).mkdir("tmp"));
+    const QString uid = QString::number(::geteuid());
+    const struct {
+        const char* what;
+        std::optional<QString> runtime;
+        QString folder;
+    } cases[] = {
+        {"a runtime folder", root.filePath("run"), root.filePath("run/kelvane-ports")},
+        {"no runtime folder", std::nullopt, root.filePath("tmp/kelvane-ports-" + uid)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatorProcess simulator(environmentWith(c.runtime, root.filePath("tmp")), {});
+        const auto listening = simulator.waitUntilListening();
+        ASSERT_TRUE(listening);
+        EXPECT_EQ(listening->first, QDir(c.folder).filePath("kelvane"));
+        EXPECT_EQ(linkTarget(listening->first), listening->second);
+        EXPECT_EQ(modeOf(c.folder), mode_t(0700));
+
+        simulator.signal(SIGTERM);
+        EXPECT_TRUE(simulator.finishedCleanly());
+        EXPECT_FALSE(QFileInfo(listening->first).isSymLink());
+    }
+}
+
+// A port published where others can write could be swapped for theirs under the panel.
+TEST(KelvaneSimulatorTest, RefusesAPortFolderOthersCanWrite) {
+    const struct {
+        const char* what;
+        QFile::Permissions permissions;
+    } cases[] = {
+        {"the group may write (0770)", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup},
+        {"everyone may write (0777)", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath("kelvane-ports");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.permissions));
+
+        expectRefused(root.path(), folder, "can be written by other users");
+    }
+}
+
+TEST(KelvaneSimulatorTest, RefusesAnotherUsersPortFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath("kelvane-ports");
+    ASSERT_TRUE(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+
+    expectRefused(root.path(), folder, "belongs to another user");
 }

@@ -1,8 +1,9 @@
 #include "PseudoTerminal.h"
 
+#include "SimulatorPortFolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,11 +60,6 @@ PseudoTerminal::~PseudoTerminal() {
     }
 }
 
-QString PseudoTerminal::defaultLinkFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("kelvane-ports"));
-}
-
 bool PseudoTerminal::open(const QString& folder, const QString& name) {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral(".") ||
         name == QStringLiteral(".."))
@@ -102,8 +98,10 @@ bool PseudoTerminal::openTerminal() {
 }
 
 bool PseudoTerminal::publishLink(const QString& folder, const QString& name) {
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot create the folder %1").arg(folder));
+    // The panel sends its whole start to the first port it lists: a folder where someone else
+    // could put or swap links is no place to publish one.
+    if (const auto fault = SimulatorPortFolder::prepare(folder))
+        return fail(*fault + QStringLiteral("; not publishing a port there"));
     const QString linkPath = QDir(folder).filePath(name);
     const QByteArray encodedLink = QFile::encodeName(linkPath);
 

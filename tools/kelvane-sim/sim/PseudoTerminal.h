@@ -15,10 +15,8 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    // The folder the panel looks in: kelvane-ports in the temporary-files folder.
-    static QString defaultLinkFolder();
-
-    // Opens the pseudo-terminal and publishes `folder`/`name` pointing to its slave side.
+    // Opens the pseudo-terminal and publishes `folder`/`name` pointing to its slave side. The
+    // folder is made (mode 0700) when missing and refused when it is not private to the user.
     // A link left behind by a simulator that is gone is replaced; one whose simulator still
     // runs is not. On failure errorString() says why.
     bool open(const QString& folder, const QString& name);

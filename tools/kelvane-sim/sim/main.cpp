@@ -4,6 +4,7 @@
 #include "PseudoTerminal.h"
 #include "SignalPipe.h"
 #include "Simulator.h"
+#include "SimulatorPortFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,17 +33,27 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane-sim"));
 
+    const QString portFolder = SimulatorPortFolder::path();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Plays the Kelvane switching device at the far end of the panel's serial line.\n"
-        "Publishes a pseudo-terminal as a port the panel lists, prints what every command "
-        "means, and prints the device state on a line \"s\" or \"state\", on SIGUSR1 and at "
-        "the end (Ctrl-C or SIGTERM)."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Plays the Kelvane switching device at the far end of the panel's serial line.\n"
+            "Publishes a pseudo-terminal as a port the panel lists, prints what every command "
+            "means, and prints the device state on a line \"s\" or \"state\", on SIGUSR1 and "
+            "at the end (Ctrl-C or SIGTERM).\n\n"
+            "The port is a link in kelvane-ports in $XDG_RUNTIME_DIR or, when that is unset or "
+            "not the user's own folder, in kelvane-ports-<uid> in $TMPDIR (/tmp when unset); "
+            "here that is %1. The folder is made with mode 0700 when missing; one that belongs "
+            "to another user or that others can write is refused. The link is removed at the "
+            "end.\n\n"
+            "Exit status: 0 after Ctrl-C, SIGTERM or SIGHUP, or after a replay; not 0 when it "
+            "cannot start, with the reason on standard error.")
+            .arg(portFolder));
     parser.addHelpOption();
-    const QCommandLineOption nameOption(QStringLiteral("name"),
-                                        QStringLiteral("Name of the port in %1 (default kelvane).")
-                                            .arg(PseudoTerminal::defaultLinkFolder()),
-                                        QStringLiteral("NAME"), QStringLiteral("kelvane"));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"),
+        QStringLiteral("Name of the port in %1 (default kelvane).").arg(portFolder),
+        QStringLiteral("NAME"), QStringLiteral("kelvane"));
     const QCommandLineOption recordOption(QStringLiteral("record"),
                                           QStringLiteral("Append every byte received to FILE."),
                                           QStringLiteral("FILE"));
@@ -85,7 +96,7 @@ int main(int argc, char** argv) {
     }
 
     PseudoTerminal terminal;
-    if (!terminal.open(PseudoTerminal::defaultLinkFolder(), parser.value(nameOption))) {
+    if (!terminal.open(portFolder, parser.value(nameOption))) {
         Console::error(QStringLiteral("kelvane-sim: ") + terminal.errorString());
         return 1;
     }
