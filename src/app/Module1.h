@@ -20,14 +20,19 @@ public:
     Platform& platform() const { return mPlatform; }
 
     // Called with false before a command is written and with true after it: the status line
-    // shows "System ready for commands" in between.
+    // hides its ready label in between.
     void setSysReadyVisibility(std::function<void(bool)> show) { mShowSysReady = std::move(show); }
+    // Called with true while the device line is lost (a write failed; commands are dropped until
+    // a port opens again) and with false once OpenSerialPort has opened one.
+    void setLineLostNotice(std::function<void(bool)> notice) {
+        mLineLostNotice = std::move(notice);
+    }
 
     // (Re)opens Serial1 with the fixed line settings on the port at PortLocation when one is
     // remembered (PortDuSerial then becomes its index in today's list), else on the port at
     // index PortDuSerial.
     bool OpenSerialPort();
-    // Writes one command, as it stands, to the device.
+    // Writes one command, as it stands, to the device; on a lost line it is dropped at once.
     void SystemWrite(const QByteArray& command);
     // Asks the port to send everything written so far without delay.
     void FlushSerial();
@@ -50,6 +55,10 @@ public:
     bool IRWinVisible = false;
 
 private:
+    void clearLineLost();
+
     Platform& mPlatform;
     std::function<void(bool)> mShowSysReady;
+    std::function<void(bool)> mLineLostNotice;
+    bool mLineLost = false;
 };

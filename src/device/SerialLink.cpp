@@ -41,8 +41,10 @@ bool Module1::OpenSerialPort() {
         PortLocation.clear();
         return false;
     }
-    if (Serial1->open())
+    if (Serial1->open()) {
+        clearLineLost();
         return true;
+    }
     mPlatform.dialogs.message(kOpenError + QString::number(Serial1->errorCode()));
     PortDuSerial = 0;
     PortLocation.clear();
@@ -53,9 +55,16 @@ bool Module1::OpenSerialPort() {
 void Module1::SystemWrite(const QByteArray& command) {
     if (mShowSysReady)
         mShowSysReady(false);
-    mPlatform.clock.delay(kCommandGap);
-    if (Serial1)
-        Serial1->write(command);
+    // Once the line is lost, commands are dropped without the gap: nobody is there to need it,
+    // and the operator is not kept waiting for nothing.
+    if (!mLineLost) {
+        mPlatform.clock.delay(kCommandGap);
+        if (Serial1 && !Serial1->write(command))
+            mLineLost = true;
+    }
+    // Told again with every lost command: Reset and IR learning put texts of their own there.
+    if (mLineLost && mLineLostNotice)
+        mLineLostNotice(true);
     if (mShowSysReady)
         mShowSysReady(true);
 }
@@ -63,4 +72,12 @@ void Module1::SystemWrite(const QByteArray& command) {
 void Module1::FlushSerial() {
     if (Serial1)
         Serial1->flush();
+}
+
+void Module1::clearLineLost() {
+    if (!mLineLost)
+        return;
+    mLineLost = false;
+    if (mLineLostNotice)
+        mLineLostNotice(false);
 }

@@ -3,6 +3,10 @@
 #include <QLabel>
 
 namespace {
+const QString kReady = QStringLiteral("System ready for commands");
+const QString kLineLost =
+    QStringLiteral("The device line is lost.  Choose its serial port under Setup.");
+
 QLabel* statusLabel(const QString& text, const QRect& place, bool visible, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
@@ -15,8 +19,7 @@ QLabel* statusLabel(const QString& text, const QRect& place, bool visible, QWidg
 StatusContainer::StatusContainer(QWidget* parent)
     : ElasticContainerControl(QSize(500, 57), parent),
       Label1(statusLabel(QStringLiteral("Status:"), QRect(3, 2, 53, 20), true, this)),
-      SysReady(statusLabel(QStringLiteral("System ready for commands"), QRect(62, 2, 412, 20),
-                           false, this)),
+      SysReady(statusLabel(kReady, QRect(62, 2, 412, 20), false, this)),
       SplitText(
           statusLabel(QStringLiteral("Split Mode Enabled"), QRect(62, 28, 412, 20), false, this)) {
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -34,4 +37,8 @@ void StatusContainer::setBackgroundColour(const QColor& colour) {
 void StatusContainer::setBackgroundOn(bool on) {
     setAutoFillBackground(on);
     update();
+}
+
+void StatusContainer::showLineLost(bool lost) {
+    SysReady->setText(lost ? kLineLost : kReady);
 }

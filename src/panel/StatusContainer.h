@@ -17,6 +17,9 @@ public:
     void setBackgroundOn(bool on);
     bool backgroundOn() const { return autoFillBackground(); }
 
+    // SysReady tells the operator that the device line is lost, or that the system is ready.
+    void showLineLost(bool lost);
+
     QLabel* Label1;
     QLabel* SysReady;
     QLabel* SplitText;

@@ -133,10 +133,12 @@ Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, Updat
     windowHandle()->installEventFilter(this);
     mModule.setSysReadyVisibility(
         [this](bool visible) { StatusContainer1->SysReady->setVisible(visible); });
+    mModule.setLineLostNotice([this](bool lost) { StatusContainer1->showLineLost(lost); });
 }
 
 Window1::~Window1() {
     mModule.setSysReadyVisibility({});
+    mModule.setLineLostNotice({});
 }
 
 void Window1::buildControls() {

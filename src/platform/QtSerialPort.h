@@ -18,11 +18,17 @@ public:
     void close() override;
     bool isOpen() const override;
 
-    void write(const QByteArray& bytes) override;
+    bool write(const QByteArray& bytes) override;
     void flush() override;
 
     int errorCode() const override;
 
+    // What the port still holds for a line that has not taken it yet.
+    qint64 bytesToWrite() const { return mPort.bytesToWrite(); }
+
 private:
+    bool dropIfLineFailed();
+
     QSerialPort mPort;
+    bool mLineFailed = false;
 };

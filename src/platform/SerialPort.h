@@ -21,9 +21,13 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
-    // Hands the bytes to the operating system before returning; a port that is closed or
-    // gone loses them silently.
-    virtual void write(const QByteArray& bytes) = 0;
+    // Hands the bytes to the operating system before returning; a port closed by the program
+    // loses them silently. False when the line has failed (its far end has gone): the port has
+    // then dropped everything it still held and closed itself, and every write until the next
+    // open() fails at once, so that a dead line neither piles up bytes nor keeps the panel busy.
+    // A healthy line that is merely slow to take the bytes is no failure.
+    virtual bool write(const QByteArray& bytes) = 0;
+    // A failure found here is reported by the next write.
     virtual void flush() = 0;
 
     // The platform's code of the last error.

@@ -53,6 +53,8 @@ TEST_F(RealSerialPortTest, WritingAfterTheFarEndHasGoneNeitherCrashesNorBlocks) 
     ASSERT_TRUE(module.OpenSerialPort());
     bool sysReady = false;
     module.setSysReadyVisibility([&](bool visible) { sysReady = visible; });
+    QList<bool> lostNotices;
+    module.setLineLostNotice([&](bool lost) { lostNotices << lost; });
     pty.hangUp();
 
     for (int i = 0; i < 50; ++i)
@@ -60,6 +62,9 @@ TEST_F(RealSerialPortTest, WritingAfterTheFarEndHasGoneNeitherCrashesNorBlocks) 
 
     EXPECT_TRUE(sysReady);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(lostNotices.isEmpty()) << "the status line hears that the line is lost";
+    EXPECT_FALSE(lostNotices.contains(false));
+    EXPECT_FALSE(module.Serial1->isOpen());
 }
 
 TEST_F(RealSerialPortTest, PortsThatCannotBeOpenedGiveTheirDecimalErrorCode) {

@@ -9,8 +9,10 @@
 #include "VirtualDisplay.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // The device end goes away while the panel runs (the simulator is killed): the panel neither
 // crashes, hangs nor speaks up, and keeps storing the operator's choices. Once the simulator is
@@ -22,6 +24,20 @@ const QString kLastFirstStartLine =
 
 // The Setup button on the canvas.
 const QRect kSetup{480, 620, 114, 33};
+
+// The processor time, user and system, a running process has used so far, in milliseconds.
+qint64 cpuTimeMs(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the program's name, which is in parentheses and may hold spaces: the
+    // state first, utime and stime 11 and 12 places after it.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+}
 
 class DeviceGoneTest : public testing::Test {
 protected:
@@ -71,6 +87,13 @@ TEST_F(DeviceGoneTest, ThePanelRunsOnQuietlyAndTalksToTheDeviceAgainOnceItsPortI
     EXPECT_TRUE(panel.isRunning()) << panel.errors().toStdString();
     EXPECT_EQ(display.xdotool({"search", "--onlyvisible", "--pid", QString::number(panel.pid())}),
               hands.window());
+
+    // Nothing is left to retry on the dead line: the idle panel stays idle. A fault check with a
+    // wide margin (a panel busy writing uses most of a core), not a measure of speed.
+    const qint64 before = cpuTimeMs(panel.pid());
+    ASSERT_GE(before, 0);
+    QThread::msleep(1000);
+    EXPECT_LT(cpuTimeMs(panel.pid()) - before, 250) << "ms of processor time in one idle second";
 
     // The device is back on a new terminal under the same name.
     SimulatorProcess again(sandbox.environment(), "kelvane");

@@ -29,6 +29,7 @@ bool RecordingSerialPort::open() {
     mLine.calls << QStringLiteral("open");
     if (mOpen)
         return true;
+    mLineFailed = false;
     mOpen = mLine.openSucceeds;
     mErrorCode = mOpen ? 0 : mLine.openErrorCode;
     return mOpen;
@@ -39,13 +40,18 @@ void RecordingSerialPort::close() {
     mOpen = false;
 }
 
-void RecordingSerialPort::write(const QByteArray& bytes) {
+bool RecordingSerialPort::write(const QByteArray& bytes) {
+    if (mOpen && mLine.farEndGone) {
+        mOpen = false;
+        mLineFailed = true;
+    }
     // A closed port loses what is written to it, like the real one.
     if (!mOpen)
-        return;
+        return !mLineFailed;
     mLine.bytes += bytes;
     mLine.commands << bytes;
     mLine.writeTimes << mClock.milliseconds();
+    return true;
 }
 
 void RecordingSerialPort::flush() {

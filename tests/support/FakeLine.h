@@ -18,6 +18,9 @@ struct FakeLine {
     // How the next open behaves.
     bool openSucceeds = true;
     int openErrorCode = 2;
+    // The far end has gone: the next write fails, and the port lets the line go as the real one
+    // does.
+    bool farEndGone = false;
 
     void clear() {
         bytes.clear();
@@ -40,7 +43,7 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return mOpen; }
-    void write(const QByteArray& bytes) override;
+    bool write(const QByteArray& bytes) override;
     void flush() override;
     int errorCode() const override { return mErrorCode; }
 
@@ -51,5 +54,6 @@ private:
     const Clock& mClock;
     QString mPortName;
     bool mOpen = false;
+    bool mLineFailed = false;
     int mErrorCode = 0;
 };
