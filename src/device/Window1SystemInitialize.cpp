@@ -12,6 +12,7 @@
 #include "Window1.h"
 
 #include <QLabel>
+#include <QSqlRecord>
 #include <utility>
 
 namespace {
@@ -43,12 +44,7 @@ void Window1::SystemInitialize() {
     };
 
     if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
-        Monitor = video->value(QStringLiteral("Monitor")).toString();
-        Projector = video->value(QStringLiteral("Projector")).toString();
-        ZoneA = video->value(QStringLiteral("ZoneA")).toString();
-        ZoneB = video->value(QStringLiteral("ZoneB")).toString();
-        AVSource = video->value(QStringLiteral("AVSource")).toString();
-        SplitZones = video->value(QStringLiteral("Split")).toBool();
+        takeStoredVideo(*video);
 
         if (video->value(QStringLiteral("Microphone")).toBool())
             MicOn->Push();
@@ -131,15 +127,19 @@ void Window1::SystemInitialize() {
     Inited = true;
 }
 
+void Window1::takeStoredVideo(const QSqlRecord& video) {
+    Monitor = video.value(QStringLiteral("Monitor")).toString();
+    Projector = video.value(QStringLiteral("Projector")).toString();
+    ZoneA = video.value(QStringLiteral("ZoneA")).toString();
+    ZoneB = video.value(QStringLiteral("ZoneB")).toString();
+    AVSource = video.value(QStringLiteral("AVSource")).toString();
+    SplitZones = video.value(QStringLiteral("Split")).toBool();
+}
+
 void Window1::showStoredState() {
     SettingsDatabase& db = *mModule.TavrelDB;
     if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
-        Monitor = video->value(QStringLiteral("Monitor")).toString();
-        Projector = video->value(QStringLiteral("Projector")).toString();
-        ZoneA = video->value(QStringLiteral("ZoneA")).toString();
-        ZoneB = video->value(QStringLiteral("ZoneB")).toString();
-        AVSource = video->value(QStringLiteral("AVSource")).toString();
-        SplitZones = video->value(QStringLiteral("Split")).toBool();
+        takeStoredVideo(*video);
 
         (video->value(QStringLiteral("Microphone")).toBool() ? MicOn : MicOff)->setValue(true);
         Split->setValue(SplitZones);

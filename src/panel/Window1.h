@@ -21,6 +21,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class QSqlRecord;
 class QAction;
 class QMenuBar;
 class StatusContainer;
@@ -220,6 +221,8 @@ private:
     // The A/V source button whose command this is ("A3" is the button captioned AV2).
     PushableBevel* avSourceButtonSending(const QString& command) const;
     void setZoneBColumnShown(bool shown);
+    // The panel properties from the stored Video row.
+    void takeStoredVideo(const QSqlRecord& video);
     DisplayColumn& column(Display display);
 
     void buildMenuBar();
