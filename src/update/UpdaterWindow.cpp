@@ -137,6 +137,10 @@ QString UpdaterWindow::DownloadFileName(const QString& downloadUrl, bool useActu
     return QLatin1String(kDefaultFileName);
 }
 
+void UpdaterWindow::setUpdateServer(const QString& serverAddress) {
+    mUrlPolicy = UpdateUrlPolicy(QUrl(serverAddress));
+}
+
 bool UpdaterWindow::LaunchInstaller(const QString& file) {
     return mInstaller.open(file);
 }
@@ -151,7 +155,7 @@ void UpdaterWindow::OKCancelControl1_OKAction() {
     OKCancelControl1->setActionButtonEnabled(false);
 
     const QUrl url(mDownloadURL);
-    if (!UpdateUrlPolicy::allows(url)) {
+    if (!mUrlPolicy.allows(url)) {
         showDownloadFailure(kInsecureError);
         return;
     }
@@ -243,10 +247,10 @@ void UpdaterWindow::DownloadSocket_Finished() {
 }
 
 void UpdaterWindow::DownloadSocket_Redirected(const QUrl& target) {
-    if (UpdateUrlPolicy::allows(target))
+    if (UpdateUrlPolicy::allowsRedirect(target))
         emit mTransfer->redirectAllowed();
     else
-        mTransfer->abort();
+        failDownload(kInsecureError);
 }
 
 void UpdaterWindow::showDownloadFailure(const char* text) {
@@ -264,4 +268,9 @@ void UpdaterWindow::stopDownload() {
     mTargetFile->close();
     mTargetFile.reset();
     QFile::remove(file);
+}
+
+void UpdaterWindow::failDownload(const char* text) {
+    stopDownload();
+    showDownloadFailure(text);
 }

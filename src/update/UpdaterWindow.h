@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstallerServices.h"
+#include "UpdateUrlPolicy.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -45,6 +46,9 @@ public:
         "deleted.");
     static constexpr char kInsecureError[] =
         QT_TR_NOOP("The installer's address is not secure (https), so it was not downloaded.");
+    static constexpr char kStalledError[] =
+        QT_TR_NOOP("The download was stopped because the server stopped sending data, so it was "
+                   "not opened and has been deleted.");
 
     // The arguments in the order the version check has them; an empty folder means the
     // temporary-files folder.
@@ -56,6 +60,8 @@ public:
     // Base64 of the installer's Ed25519 signature, from the update document.
     void setDownloadSignature(const QString& signature) { mDownloadSignature = signature; }
     void setInstallerServices(const InstallerServices& services) { mInstaller = services; }
+    // The update server the offer came from; without it, the build's own.
+    void setUpdateServer(const QString& serverAddress);
 
     // The running application's version: major.minor.bug.build.
     static QString FullVersion();
@@ -85,6 +91,7 @@ private:
     void showDownloadFailure(const char* text);
     // Ends a running transfer without a completion report and deletes what it had written.
     void stopDownload();
+    void failDownload(const char* text);
 
     QLabel* AppIcon;
     QLabel* UpdateLabel;
@@ -107,6 +114,7 @@ private:
     bool mDownloadCanceled = false;
     QString mDownloadSignature;
     InstallerServices mInstaller;
+    UpdateUrlPolicy mUrlPolicy{QUrl(UpdateDefaults::baseUrl())};
     QNetworkReply* mTransfer = nullptr;
     std::unique_ptr<QFile> mTargetFile;
 };

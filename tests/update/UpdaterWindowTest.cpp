@@ -5,6 +5,7 @@
 #include "HttpTestServer.h"
 #include "Printing.h"
 #include "TestSigner.h"
+#include "UpdateDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,28 @@ const QString kNotSecure =
 const QByteArray kInstaller = QByteArray("disk image ").repeated(300);
 
 // An update window over a loopback server and a private download folder, with the opener and
-// the quit of the application replaced by recorders.
+// the quit of the application replaced by recorders. The update server is the loopback one, as
+// in the test builds; tests that need another change `updateServer` or `installer` before
+// open().
 struct Offer {
+    explicit Offer(HttpTestServer::Scheme scheme = HttpTestServer::Scheme::Http) : server(scheme) {
+        updateServer = server.baseUrl() + "/Tavrel_II_files";
+        installer.publicKey = signer.publicKey();
+        installer.open = [this](const QString& file) {
+            opened.append(file);
+            QFile opening(file);
+            if (opening.open(QIODevice::ReadOnly))
+                openedBytes = opening.readAll();
+            return true;
+        };
+        installer.quit = [this](int code) { quits.append(code); };
+    }
+
     HttpTestServer server;
     TestSigner signer;
     QTemporaryDir folder;
+    QString updateServer;
+    InstallerServices installer;
     QStringList opened;
     QByteArray openedBytes;
     QList<int> quits;
@@ -49,17 +67,8 @@ struct Offer {
             std::make_unique<UpdaterWindow>("1.2.0.9", "Faster switching.\nNew icons.", url,
                                             "Tavrel", QPixmap(), folder.path(), useActualFilename);
         window->setDownloadSignature(signature);
-        InstallerServices services;
-        services.publicKey = signer.publicKey();
-        services.open = [this](const QString& file) {
-            opened.append(file);
-            QFile opening(file);
-            if (opening.open(QIODevice::ReadOnly))
-                openedBytes = opening.readAll();
-            return true;
-        };
-        services.quit = [this](int code) { quits.append(code); };
-        window->setInstallerServices(services);
+        window->setInstallerServices(installer);
+        window->setUpdateServer(updateServer);
     }
 
     template <typename Control> Control* control(const char* name) const {
@@ -267,6 +276,59 @@ TEST(UpdaterWindowTest, TheCloseBoxIsCancel) {
     EXPECT_FALSE(offer.window->Skip);
     EXPECT_EQ(offer.window->result(), QDialog::Rejected);
     EXPECT_EQ(offer.filesInFolder(), QStringList());
+}
+
+TEST(UpdaterWindowTest, PlainHttpOnlyWhenTheUpdateServerIsItselfPlainHttpOnThisMachine) {
+    using Scheme = HttpTestServer::Scheme;
+    enum class Offered { FromPlainHttp, RedirectedToPlainHttp, RedirectedToHttps };
+    struct Case {
+        const char* name;
+        // The update server the offer came from: the loopback one (of this scheme), or the
+        // build's own.
+        Scheme updateServer;
+        bool builtInServer;
+        Offered offered;
+        bool opened;
+    };
+    const QList<Case> cases = {
+        {"from plain http on this machine, the update server too", Scheme::Http, false,
+         Offered::FromPlainHttp, true},
+        {"from plain http on this machine, the built-in update server", Scheme::Http, true,
+         Offered::FromPlainHttp, false},
+        {"https redirected to plain http on this machine", Scheme::Https, false,
+         Offered::RedirectedToPlainHttp, false},
+        {"plain http redirected to plain http, both on this machine", Scheme::Http, false,
+         Offered::RedirectedToPlainHttp, false},
+        {"https redirected to https", Scheme::Https, false, Offered::RedirectedToHttps, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer offer(c.updateServer);
+        HttpTestServer plain;
+        plain.serve("/MacInstaller.dmg", kInstaller);
+        offer.server.serve("/MacInstaller.dmg", kInstaller);
+        offer.server.redirect("/moved.dmg", c.offered == Offered::RedirectedToPlainHttp
+                                                ? plain.baseUrl() + "/MacInstaller.dmg"
+                                                : offer.server.baseUrl() + "/MacInstaller.dmg");
+        if (c.builtInServer)
+            offer.updateServer = UpdateDefaults::baseUrl();
+        offer.open(c.offered == Offered::FromPlainHttp ? plain.baseUrl() + "/MacInstaller.dmg"
+                                                       : offer.server.baseUrl() + "/moved.dmg",
+                   offer.signer.sign(kInstaller));
+
+        offer.pressDownload();
+        ASSERT_TRUE(offer.downloadEnded());
+
+        if (c.opened) {
+            EXPECT_EQ(offer.openedBytes, kInstaller);
+            EXPECT_EQ(offer.quits, QList<int>{0});
+        } else {
+            EXPECT_EQ(offer.label("DownloadLabel"), kNotSecure);
+            EXPECT_TRUE(offer.opened.isEmpty());
+            EXPECT_EQ(offer.filesInFolder(), QStringList());
+            EXPECT_EQ(plain.requests(), QStringList());
+        }
+    }
 }
 
 } // namespace
