@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,21 +25,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kQuitNotice =
-    "Tavrel will quit and automatically start the installer when the download is complete.";
+const QString kQuitNotice = "Tavrel will quit and automatically start the "
+                            "installer when the download is complete.";
 const QString kNotFound = "The download file was not found.  Be sure it is located in the "
                           "location specified in the XML file on the server.";
 const QString kNotVerified = "The downloaded installer could not be verified, so it was not "
                              "opened and has been deleted.";
 const QString kNotSecure =
     "The installer's address is not secure (https), so it was not downloaded.";
+const QString kTooLarge = "The download was stopped because the server sent more data than "
+                          "expected, so it was not opened and has been deleted.";
+const QString kStalled = "The download was stopped because the server stopped sending data, so "
+                         "it was not opened and has been deleted.";
 
 const QByteArray kInstaller = QByteArray("disk image ").repeated(300);
 
-// An update window over a loopback server and a private download folder, with the opener and
-// the quit of the application replaced by recorders. The update server is the loopback one, as
-// in the test builds; tests that need another change `updateServer` or `installer` before
-// open().
+// An update window over a loopback server and a private download folder, with
+// the opener and the quit of the application replaced by recorders. The update
+// server is the loopback one, as in the test builds; tests that need another
+// change `updateServer` or `installer` before open().
 struct Offer {
     explicit Offer(HttpTestServer::Scheme scheme = HttpTestServer::Scheme::Http) : server(scheme) {
         updateServer = server.baseUrl() + "/Tavrel_II_files";
@@ -278,13 +284,97 @@ TEST(UpdaterWindowTest, TheCloseBoxIsCancel) {
     EXPECT_EQ(offer.filesInFolder(), QStringList());
 }
 
+TEST(UpdaterWindowTest, ADownloadPastItsLimitsIsStoppedDeletedAndNeverOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(HttpTestServer&)> serve;
+        qint64 maxBytes;
+        // The quit notice stays when the installer was opened.
+        QString shown;
+        // The server still had bytes to send when the window let go of the
+        // connection.
+        bool cutOff;
+    };
+    const QString path = "/MacInstaller.dmg";
+    const qint64 roomy = 1024 * 1024;
+    const qint64 exact = kInstaller.size();
+    const QList<Case> cases = {
+        {"exactly its Content-Length", [&](HttpTestServer& s) { s.serve(path, kInstaller); }, exact,
+         kQuitNotice, false},
+        {"exactly the ceiling, unannounced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller); }, exact, kQuitNotice, false},
+        {"an endless body stops at the ceiling",
+         [&](HttpTestServer& s) { s.endless(path, QByteArray(4096, 'x')); }, 64 * 1024, kTooLarge,
+         true},
+        {"more bytes than the Content-Length announced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller, 1000); }, roomy, kTooLarge, false},
+        {"more bytes than the ceiling, unannounced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller); }, exact - 1, kTooLarge, false},
+        {"a Content-Length past the ceiling",
+         [&](HttpTestServer& s) { s.stall(path, kInstaller, 10); }, exact - 1, kTooLarge, true},
+        {"a server that stops sending", [&](HttpTestServer& s) { s.stall(path, kInstaller, 1000); },
+         roomy, kStalled, true},
+        {"a server that never answers", [&](HttpTestServer& s) { s.silence(path); }, roomy,
+         kStalled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer offer;
+        c.serve(offer.server);
+        offer.installer.maxBytes = c.maxBytes;
+        offer.installer.inactivity = 200ms;
+        offer.open(offer.server.baseUrl() + path, offer.signer.sign(kInstaller));
+        QSignalSpy cutOff(&offer.server, &HttpTestServer::transferAbandoned);
+        QSignalSpy closed(offer.window.get(), &QDialog::finished);
+
+        offer.pressDownload();
+        ASSERT_TRUE(offer.downloadEnded());
+
+        EXPECT_EQ(offer.label("DownloadLabel"), c.shown);
+        if (c.shown == kQuitNotice) {
+            EXPECT_EQ(offer.openedBytes, kInstaller);
+            EXPECT_EQ(offer.quits, QList<int>{0});
+            continue;
+        }
+        EXPECT_TRUE(offer.opened.isEmpty());
+        EXPECT_TRUE(offer.quits.isEmpty());
+        EXPECT_EQ(offer.filesInFolder(), QStringList());
+        EXPECT_TRUE(offer.shows("DownloadProgress"));
+        EXPECT_FALSE(offer.button("RightButton")->isEnabled());
+        EXPECT_EQ(closed.count(), 0);
+        if (c.cutOff) {
+            EXPECT_TRUE(waitUntil([&] { return cutOff.count() == 1; }));
+        }
+    }
+}
+
+TEST(UpdaterWindowTest, TheInstallerGoesToDiskAsItArrives) {
+    Offer offer;
+    offer.server.stall("/MacInstaller.dmg", kInstaller, 1000);
+    offer.open(offer.server.baseUrl() + "/MacInstaller.dmg", offer.signer.sign(kInstaller));
+    const QString file = QDir(offer.folder.path()).filePath("MacInstaller.dmg");
+
+    offer.pressDownload();
+
+    // Still downloading, and what has arrived is in the file, not in memory.
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(file).size() == 1000; }))
+        << QFileInfo(file).size();
+    EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
+    const QList<QNetworkReply*> transfers = offer.window->findChildren<QNetworkReply*>();
+    ASSERT_EQ(transfers.size(), 1);
+    EXPECT_EQ(transfers.first()->bytesAvailable(), 0);
+    // Qt reads ahead of us only this far, however fast the server sends.
+    EXPECT_GT(transfers.first()->readBufferSize(), 0);
+    EXPECT_LE(transfers.first()->readBufferSize(), 1024 * 1024);
+}
+
 TEST(UpdaterWindowTest, PlainHttpOnlyWhenTheUpdateServerIsItselfPlainHttpOnThisMachine) {
     using Scheme = HttpTestServer::Scheme;
     enum class Offered { FromPlainHttp, RedirectedToPlainHttp, RedirectedToHttps };
     struct Case {
         const char* name;
-        // The update server the offer came from: the loopback one (of this scheme), or the
-        // build's own.
+        // The update server the offer came from: the loopback one (of this scheme),
+        // or the build's own.
         Scheme updateServer;
         bool builtInServer;
         Offered offered;
