@@ -30,6 +30,7 @@ VersionChecker::OfferWindow UpdateCheck::updaterWindow(Dialogs& dialogs,
                              offer.downloadLocation, offer.useActualFilename);
         window.setDownloadSignature(offer.entry.downloadSignature);
         window.setInstallerServices(installer);
+        window.setUpdateServer(offer.serverAddress);
         dialogs.showModal(&window);
         return window.Skip;
     };

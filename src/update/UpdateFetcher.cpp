@@ -12,7 +12,8 @@ UpdateFetcher::UpdateFetcher() = default;
 UpdateFetcher::UpdateFetcher(Limits limits) : mLimits(limits) {}
 
 UpdateFetcher::Reply UpdateFetcher::get(const QUrl& url) {
-    if (!UpdateUrlPolicy::allows(url))
+    // The document's address is the update server's own, as configured.
+    if (!UpdateUrlPolicy(url).allows(url))
         return {Ending::Refused, {}};
 
     UpdateUrlPolicy::routeDirectWhenLoopback(mManager, url);
@@ -62,7 +63,7 @@ UpdateFetcher::Reply UpdateFetcher::get(const QUrl& url) {
             end(Ending::TooLarge);
     });
     QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
-        if (!UpdateUrlPolicy::allows(target)) {
+        if (!UpdateUrlPolicy::allowsRedirect(target)) {
             end(Ending::Refused);
             return;
         }

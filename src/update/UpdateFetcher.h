@@ -28,7 +28,8 @@ public:
         TooSlow,
         // The reply announced or delivered more than maxBytes.
         TooLarge,
-        // The address, or an address it redirected to, is not one UpdateUrlPolicy allows.
+        // The address is not one UpdateUrlPolicy allows, or it redirected to one that is not
+        // https.
         Refused,
     };
 
@@ -40,6 +41,7 @@ public:
     UpdateFetcher();
     explicit UpdateFetcher(Limits limits);
 
+    // `url` is the update server's base address, as configured, with the document's name.
     Reply get(const QUrl& url);
 
 private:

@@ -13,4 +13,7 @@ struct UpdateOffer {
     // Empty: the temporary-files folder.
     QString downloadLocation;
     bool useActualFilename = false;
+    // The update server the offer came from; it decides whether the installer may come over
+    // plain http (UpdateUrlPolicy).
+    QString serverAddress;
 };

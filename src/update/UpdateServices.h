@@ -7,7 +7,8 @@
 #include <QString>
 
 // Everything an update check reaches beyond the panel. The defaults are the product's: the
-// built-in server, the built-in key, the 5-second and 30-second limits, the system's opener.
+// built-in server, the built-in key, the 5-second and 30-second limits of the document, the 2 GiB
+// and 60-second limits of the installer, the system's opener.
 struct UpdateServices {
     QString serverAddress = UpdateDefaults::baseUrl();
     UpdateFetcher::Limits limits;

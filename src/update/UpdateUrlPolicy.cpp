@@ -4,11 +4,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 
-bool UpdateUrlPolicy::allows(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url));
+UpdateUrlPolicy::UpdateUrlPolicy(const QUrl& updateServer)
+    : mLoopbackHttpAllowed(isLoopbackHttp(updateServer)) {}
+
+bool UpdateUrlPolicy::allows(const QUrl& url) const {
+    return isHttps(url) || (mLoopbackHttpAllowed && isLoopbackHttp(url));
+}
+
+bool UpdateUrlPolicy::allowsRedirect(const QUrl& target) {
+    return isHttps(target);
 }
 
 bool UpdateUrlPolicy::isLoopback(const QUrl& url) {
@@ -26,4 +30,14 @@ QNetworkRequest UpdateUrlPolicy::request(const QUrl& url) {
 void UpdateUrlPolicy::routeDirectWhenLoopback(QNetworkAccessManager& manager, const QUrl& url) {
     manager.setProxy(isLoopback(url) ? QNetworkProxy(QNetworkProxy::NoProxy)
                                      : QNetworkProxy(QNetworkProxy::DefaultProxy));
+}
+
+bool UpdateUrlPolicy::isHttps(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() &&
+           url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+bool UpdateUrlPolicy::isLoopbackHttp(const QUrl& url) {
+    return url.isValid() && url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 &&
+           isLoopback(url);
 }

@@ -15,9 +15,13 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
+
+// How far Qt may read from the network ahead of the file; the rest waits in the socket.
+constexpr qint64 kReadAhead = 256 * 1024;
 
 template <typename Control>
 Control* place(Control* control, const char* name, const QRect& geometry) {
@@ -67,7 +71,7 @@ UpdaterWindow::UpdaterWindow(const QString& newVersion, const QString& changes,
       DownloadProgress(place(new QProgressBar(this), "DownloadProgress", {20, 338, 250, 20})),
       SkipButton(place(new QPushButton(tr("&Skip"), this), "SkipButton", {296, 326, 80, 20})),
       OKCancelControl1(place(new OKCancelControl(this), "OKCancelControl1", {388, 311, 212, 55})),
-      DownloadSocket(new QNetworkAccessManager(this)) {
+      DownloadSocket(new QNetworkAccessManager(this)), mInactivityTimer(new QTimer(this)) {
     setWindowTitle(tr("Update Information"));
     setFixedSize(kDesignSize);
     setModal(true);
@@ -96,6 +100,8 @@ UpdaterWindow::UpdaterWindow(const QString& newVersion, const QString& changes,
     connect(OKCancelControl1, &OKCancelControl::CancelAction, this,
             &UpdaterWindow::OKCancelControl1_CancelAction);
     connect(SkipButton, &QPushButton::clicked, this, &UpdaterWindow::SkipButton_Action);
+    mInactivityTimer->setSingleShot(true);
+    connect(mInactivityTimer, &QTimer::timeout, this, [this] { failDownload(kStalledError); });
 
     mDownloadURL = downloadUrl;
     mLogo = logo;
@@ -137,6 +143,10 @@ QString UpdaterWindow::DownloadFileName(const QString& downloadUrl, bool useActu
     return QLatin1String(kDefaultFileName);
 }
 
+void UpdaterWindow::setUpdateServer(const QString& serverAddress) {
+    mUrlPolicy = UpdateUrlPolicy(QUrl(serverAddress));
+}
+
 bool UpdaterWindow::LaunchInstaller(const QString& file) {
     return mInstaller.open(file);
 }
@@ -151,7 +161,7 @@ void UpdaterWindow::OKCancelControl1_OKAction() {
     OKCancelControl1->setActionButtonEnabled(false);
 
     const QUrl url(mDownloadURL);
-    if (!UpdateUrlPolicy::allows(url)) {
+    if (!mUrlPolicy.allows(url)) {
         showDownloadFailure(kInsecureError);
         return;
     }
@@ -159,10 +169,11 @@ void UpdaterWindow::OKCancelControl1_OKAction() {
         QDir(mDownloadLocation).filePath(DownloadFileName(mDownloadURL, mUseActualFilename));
     // An older download of ours is replaced. The new file is created afresh, never opened
     // through a link or as a file someone else left in a shared folder, so that nobody but us
-    // can change it between its check and its opening.
+    // can change it between its check and its opening. Unbuffered, each piece goes to disk as
+    // it arrives.
     QFile::remove(target);
     mTargetFile = std::make_unique<QFile>(target);
-    if (!mTargetFile->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!mTargetFile->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         mTargetFile.reset();
         showDownloadFailure(kDownloadError);
         return;
@@ -170,11 +181,18 @@ void UpdaterWindow::OKCancelControl1_OKAction() {
 
     UpdateUrlPolicy::routeDirectWhenLoopback(*DownloadSocket, url);
     mTransfer = DownloadSocket->get(UpdateUrlPolicy::request(url));
+    mReceived = 0;
+    // Left alone, Qt reads as fast as the server sends, however slowly the file takes it.
+    mTransfer->setReadBufferSize(kReadAhead);
+    connect(mTransfer, &QNetworkReply::metaDataChanged, this,
+            &UpdaterWindow::DownloadSocket_MetaDataChanged);
     connect(mTransfer, &QNetworkReply::readyRead, this, &UpdaterWindow::DownloadSocket_ReadyRead);
     connect(mTransfer, &QNetworkReply::downloadProgress, this,
             &UpdaterWindow::DownloadSocket_ReceiveProgress);
     connect(mTransfer, &QNetworkReply::redirected, this, &UpdaterWindow::DownloadSocket_Redirected);
     connect(mTransfer, &QNetworkReply::finished, this, &UpdaterWindow::DownloadSocket_Finished);
+    mInactivityTimer->setInterval(mInstaller.inactivity);
+    mInactivityTimer->start();
 }
 
 void UpdaterWindow::OKCancelControl1_CancelAction() {
@@ -223,12 +241,22 @@ void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QStrin
     showDownloadFailure(kDownloadError);
 }
 
+void UpdaterWindow::DownloadSocket_MetaDataChanged() {
+    mInactivityTimer->start();
+    // An installer announced past the ceiling is refused before its first byte.
+    const QVariant announced = mTransfer->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > mInstaller.maxBytes)
+        failDownload(kTooLargeError);
+}
+
 void UpdaterWindow::DownloadSocket_ReadyRead() {
-    mTargetFile->write(mTransfer->readAll());
+    takeArrivedData();
 }
 
 void UpdaterWindow::DownloadSocket_Finished() {
-    DownloadSocket_ReadyRead();
+    mInactivityTimer->stop();
+    if (!takeArrivedData())
+        return;
     // A transfer cut off part-way, or a file we could not write, delivered no installer.
     const bool intact = mTransfer->error() == QNetworkReply::NoError &&
                         mTargetFile->error() == QFileDevice::NoError;
@@ -243,10 +271,29 @@ void UpdaterWindow::DownloadSocket_Finished() {
 }
 
 void UpdaterWindow::DownloadSocket_Redirected(const QUrl& target) {
-    if (UpdateUrlPolicy::allows(target))
+    if (UpdateUrlPolicy::allowsRedirect(target))
         emit mTransfer->redirectAllowed();
     else
-        mTransfer->abort();
+        failDownload(kInsecureError);
+}
+
+bool UpdaterWindow::takeArrivedData() {
+    mInactivityTimer->start();
+    const QByteArray data = mTransfer->readAll();
+    mReceived += data.size();
+    if (mReceived > allowedBytes()) {
+        failDownload(kTooLargeError);
+        return false;
+    }
+    mTargetFile->write(data);
+    return true;
+}
+
+qint64 UpdaterWindow::allowedBytes() const {
+    // Bytes past the length the server announced are not part of the file it described.
+    const QVariant announced = mTransfer->header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() ? std::min(announced.toLongLong(), mInstaller.maxBytes)
+                               : mInstaller.maxBytes;
 }
 
 void UpdaterWindow::showDownloadFailure(const char* text) {
@@ -254,6 +301,7 @@ void UpdaterWindow::showDownloadFailure(const char* text) {
 }
 
 void UpdaterWindow::stopDownload() {
+    mInactivityTimer->stop();
     if (!mTransfer)
         return;
     disconnect(mTransfer, nullptr, this, nullptr);
@@ -264,4 +312,9 @@ void UpdaterWindow::stopDownload() {
     mTargetFile->close();
     mTargetFile.reset();
     QFile::remove(file);
+}
+
+void UpdaterWindow::failDownload(const char* text) {
+    stopDownload();
+    showDownloadFailure(text);
 }

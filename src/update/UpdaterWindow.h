@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstallerServices.h"
+#include "UpdateUrlPolicy.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -15,6 +16,7 @@ class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 // "Update Information": offers a newer build with its change notes. Download fetches the
 // installer with a progress bar and, once its signature checks out, opens it and ends the
@@ -45,6 +47,12 @@ public:
         "deleted.");
     static constexpr char kInsecureError[] =
         QT_TR_NOOP("The installer's address is not secure (https), so it was not downloaded.");
+    static constexpr char kTooLargeError[] =
+        QT_TR_NOOP("The download was stopped because the server sent more data than expected, "
+                   "so it was not opened and has been deleted.");
+    static constexpr char kStalledError[] =
+        QT_TR_NOOP("The download was stopped because the server stopped sending data, so it was "
+                   "not opened and has been deleted.");
 
     // The arguments in the order the version check has them; an empty folder means the
     // temporary-files folder.
@@ -56,6 +64,8 @@ public:
     // Base64 of the installer's Ed25519 signature, from the update document.
     void setDownloadSignature(const QString& signature) { mDownloadSignature = signature; }
     void setInstallerServices(const InstallerServices& services) { mInstaller = services; }
+    // The update server the offer came from; without it, the build's own.
+    void setUpdateServer(const QString& serverAddress);
 
     // The running application's version: major.minor.bug.build.
     static QString FullVersion();
@@ -79,12 +89,18 @@ public:
     void reject() override;
 
 private:
+    void DownloadSocket_MetaDataChanged();
     void DownloadSocket_ReadyRead();
     void DownloadSocket_Finished();
     void DownloadSocket_Redirected(const QUrl& target);
+    // Writes what has arrived to the file; false when that took the download past its limits,
+    // which stops it.
+    bool takeArrivedData();
+    qint64 allowedBytes() const;
     void showDownloadFailure(const char* text);
     // Ends a running transfer without a completion report and deletes what it had written.
     void stopDownload();
+    void failDownload(const char* text);
 
     QLabel* AppIcon;
     QLabel* UpdateLabel;
@@ -99,6 +115,7 @@ private:
     QPushButton* SkipButton;
     OKCancelControl* OKCancelControl1;
     QNetworkAccessManager* DownloadSocket;
+    QTimer* mInactivityTimer;
 
     QString mDownloadURL;
     QPixmap mLogo;
@@ -107,6 +124,8 @@ private:
     bool mDownloadCanceled = false;
     QString mDownloadSignature;
     InstallerServices mInstaller;
+    UpdateUrlPolicy mUrlPolicy{QUrl(UpdateDefaults::baseUrl())};
     QNetworkReply* mTransfer = nullptr;
+    qint64 mReceived = 0;
     std::unique_ptr<QFile> mTargetFile;
 };

@@ -37,8 +37,12 @@ qint32 VersionChecker::CheckForNewVersion(bool quiet, qint32 skippedBuild) {
     case Outcome::Offer: {
         if (!mOfferWindow)
             return 0;
-        const UpdateOffer offer{decision.entry, mAppName, mLogo, DownloadLocation,
-                                UseActualFilename};
+        const UpdateOffer offer{.entry = decision.entry,
+                                .appName = mAppName,
+                                .logo = mLogo,
+                                .downloadLocation = DownloadLocation,
+                                .useActualFilename = UseActualFilename,
+                                .serverAddress = mServerAddress};
         return mOfferWindow(offer) ? decision.entry.buildVersion : 0;
     }
     case Outcome::NoEntry:

@@ -1,21 +1,46 @@
 #include "HttpTestServer.h"
 
+#include "TestCertificate.h"
+
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-HttpTestServer::HttpTestServer() {
-    connect(&mServer, &QTcpServer::newConnection, this, &HttpTestServer::accept);
-    if (!mServer.listen(QHostAddress::LocalHost, 0))
-        qFatal("HttpTestServer: cannot listen on 127.0.0.1: %s", qPrintable(mServer.errorString()));
+HttpTestServer::HttpTestServer(Scheme scheme) : mScheme(scheme) {
+    if (scheme == Scheme::Https) {
+        const TestCertificate certificate;
+        QSslConfiguration serving = QSslConfiguration::defaultConfiguration();
+        serving.setLocalCertificate(certificate.certificate());
+        serving.setPrivateKey(certificate.key());
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(serving);
+        mServer = std::move(server);
+
+        mDefaultTlsBefore = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = mDefaultTlsBefore;
+        trusting.addCaCertificate(certificate.certificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    } else {
+        mServer = std::make_unique<QTcpServer>();
+    }
+    // An https connection is pending only once its handshake is over.
+    connect(mServer.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpTestServer::accept);
+    if (!mServer->listen(QHostAddress::LocalHost, 0))
+        qFatal("HttpTestServer: cannot listen on 127.0.0.1: %s",
+               qPrintable(mServer->errorString()));
 }
 
 HttpTestServer::~HttpTestServer() {
     stop();
+    if (mScheme == Scheme::Https)
+        QSslConfiguration::setDefaultConfiguration(mDefaultTlsBefore);
 }
 
 QString HttpTestServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(mServer.serverPort());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(mScheme == Scheme::Https ? "https" : "http")
+        .arg(mServer->serverPort());
 }
 
 QUrl HttpTestServer::url(const QString& path) const {
@@ -43,8 +68,20 @@ void HttpTestServer::silence(const QString& path) {
     mRoutes.insert(path, {Kind::Silence, {}, 0, {}, {}});
 }
 
+void HttpTestServer::stall(const QString& path, const QByteArray& body, qint64 sent) {
+    mRoutes.insert(path, {Kind::Stall, body, 200, {}, {}, sent});
+}
+
+void HttpTestServer::chunked(const QString& path, const QByteArray& body, qint64 announcedLength) {
+    mRoutes.insert(path, {Kind::Chunked, body, 200, {}, {}, announcedLength});
+}
+
+void HttpTestServer::endless(const QString& path, const QByteArray& piece) {
+    mRoutes.insert(path, {Kind::Endless, piece, 200, {}, {}});
+}
+
 void HttpTestServer::stop() {
-    mServer.close();
+    mServer->close();
     const QList<QTcpSocket*> sockets = mConnections.keys();
     for (QTcpSocket* socket : sockets) {
         // Our own closing is no abandoned transfer.
@@ -55,15 +92,18 @@ void HttpTestServer::stop() {
 }
 
 void HttpTestServer::accept() {
-    while (QTcpSocket* socket = mServer.nextPendingConnection()) {
+    while (QTcpSocket* socket = mServer->nextPendingConnection()) {
         mConnections.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             const Connection& connection = mConnections.value(socket);
-            if (connection.trickleTimer && !connection.pending.isEmpty())
+            if (!connection.pending.isEmpty() || !connection.endlessPiece.isEmpty())
                 emit transferAbandoned(connection.path);
             forget(socket);
         });
+        // A request that came with the handshake is already waiting.
+        if (socket->bytesAvailable() > 0)
+            readRequest(socket);
     }
 }
 
@@ -116,6 +156,22 @@ void HttpTestServer::answer(QTcpSocket* socket, const QString& path) {
     }
     case Kind::Silence:
         break;
+    case Kind::Stall:
+        socket->write(head(200, route.body.size()) + route.body.left(route.count));
+        mConnections[socket].pending = route.body.mid(route.count);
+        break;
+    case Kind::Chunked:
+        socket->write(chunkedHead(route.count) + chunk(route.body) + chunk({}));
+        socket->disconnectFromHost();
+        break;
+    case Kind::Endless: {
+        socket->write(chunkedHead(-1));
+        mConnections[socket].endlessPiece = route.body;
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this, socket] { sendMoreOfEndless(socket); });
+        sendMoreOfEndless(socket);
+        break;
+    }
     }
 }
 
@@ -129,6 +185,18 @@ void HttpTestServer::trickleNext(QTcpSocket* socket) {
     if (connection.pending.isEmpty()) {
         connection.trickleTimer->stop();
         socket->disconnectFromHost();
+    }
+}
+
+void HttpTestServer::sendMoreOfEndless(QTcpSocket* socket) {
+    const auto found = mConnections.find(socket);
+    if (found == mConnections.end())
+        return;
+    Connection& connection = *found;
+    // A little ahead of the client, never the whole body in the socket's buffer.
+    while (socket->bytesToWrite() < 256 * 1024 && connection.endlessSent < kEndlessGuard) {
+        socket->write(chunk(connection.endlessPiece));
+        connection.endlessSent += connection.endlessPiece.size();
     }
 }
 
@@ -150,4 +218,16 @@ QByteArray HttpTestServer::head(int status, qint64 length, const QByteArray& ext
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
            "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
            QByteArray::number(length) + "\r\nConnection: close\r\n" + extra + "\r\n";
+}
+
+QByteArray HttpTestServer::chunkedHead(qint64 announcedLength) {
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                      "Transfer-Encoding: chunked\r\nConnection: close\r\n";
+    if (announcedLength >= 0)
+        head += "Content-Length: " + QByteArray::number(announcedLength) + "\r\n";
+    return head + "\r\n";
+}
+
+QByteArray HttpTestServer::chunk(const QByteArray& data) {
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
 }

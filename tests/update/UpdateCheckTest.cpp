@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ struct Check {
     QStringList opened;
     QList<int> quits;
 
-    explicit Check(Server mode = Server::Serves, const QByteArray& reply = {}) {
+    explicit Check(Server mode = Server::Serves, const QByteArray& reply = {},
+                   HttpTestServer::Scheme scheme = HttpTestServer::Scheme::Http)
+        : server(scheme) {
         services.serverAddress = server.baseUrl() + "/Tavrel_II_files";
         services.limits = {300ms, 1500ms, 1024 * 1024};
         services.installer.open = [this](const QString& file) {
@@ -202,6 +205,46 @@ TEST(UpdateCheckTest, ASignedInstallerGoesToTheTemporaryFolderIsOpenedAndEndsThe
     EXPECT_EQ(check.opened, QStringList{QDir(temporary.path()).filePath("MacInstaller.dmg")});
     EXPECT_EQ(check.quits, QList<int>{0});
     EXPECT_EQ(check.dialogs.messages(), QStringList());
+}
+
+TEST(UpdateCheckTest, AnHttpsUpdateServerCannotOfferAnInstallerOverPlainHttp) {
+    QTemporaryDir temporary;
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restoreTmp = qScopeGuard([&] {
+        if (previousTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTmp);
+    });
+
+    const TestSigner signer;
+    const QByteArray installer = QByteArray("disk image ").repeated(500);
+    HttpTestServer downloads;
+    downloads.serve("/files/Setup.dmg", installer);
+    TestDocuments::Entry entry;
+    entry.buildVersion = kRunning + 1;
+    entry.download = downloads.baseUrl() + "/files/Setup.dmg";
+    entry.signature = signer.sign(installer);
+    Check check(Server::Serves, documentWith(TestDocuments::entry(entry)),
+                HttpTestServer::Scheme::Https);
+    check.services.installer.publicKey = signer.publicKey();
+    QString shown;
+    check.dialogs.onModal([&](QDialog* window) {
+        auto* notice = window->findChild<QLabel*>("DownloadLabel");
+        const QString quitNotice = notice->text();
+        window->findChild<QPushButton*>("RightButton")->click();
+        waitUntil([&] { return !check.opened.isEmpty() || notice->text() != quitNotice; });
+        shown = notice->text();
+    });
+
+    check.fromMenu();
+
+    EXPECT_EQ(check.dialogs.modalCount(), 1);
+    EXPECT_EQ(shown, "The installer's address is not secure (https), so it was not downloaded.");
+    EXPECT_EQ(check.opened, QStringList());
+    EXPECT_EQ(downloads.requests(), QStringList());
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST(UpdateCheckTest, ACheckIsNotStartedAgainWhileItsWindowIsOpen) {

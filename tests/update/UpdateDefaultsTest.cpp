@@ -13,7 +13,10 @@ TEST(UpdateDefaultsTest, TheBuiltInServerIsHttpsAndEndsInOurFolder) {
     const QString base = UpdateDefaults::baseUrl();
     EXPECT_TRUE(base.startsWith("https://")) << base.toStdString();
     EXPECT_TRUE(base.endsWith("/Tavrel_II_files")) << base.toStdString();
-    EXPECT_TRUE(UpdateUrlPolicy::allows(QUrl(base + "/Tavrel.xml")));
+    const UpdateUrlPolicy policy{QUrl(base)};
+    EXPECT_TRUE(policy.allows(QUrl(base + "/Tavrel.xml")));
+    // The shipped build never takes plain http, not even from this machine.
+    EXPECT_FALSE(policy.allows(QUrl("http://127.0.0.1:8080/MacInstaller.dmg")));
 }
 
 TEST(UpdateDefaultsTest, TheBuiltInKeyIsAnEd25519PublicKey) {

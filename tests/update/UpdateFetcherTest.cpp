@@ -79,13 +79,34 @@ TEST(UpdateFetcherTest, HowAFetchEnds) {
     }
 }
 
-TEST(UpdateFetcherTest, ARedirectOnThisMachineIsFollowed) {
-    HttpTestServer server;
-    server.redirect("/old.xml", server.baseUrl() + kPath);
-    server.serve(kPath, "<Updates/>");
-    const UpdateFetcher::Reply reply = UpdateFetcher().get(server.url("/old.xml"));
-    EXPECT_EQ(reply.ending, Ending::Finished);
-    EXPECT_EQ(reply.body, "<Updates/>");
+TEST(UpdateFetcherTest, ARedirectIsFollowedOnlyToHttps) {
+    using Scheme = HttpTestServer::Scheme;
+    struct Case {
+        const char* name;
+        Scheme from;
+        Scheme to;
+        Ending ending;
+    };
+    const QList<Case> cases = {
+        {"https to https", Scheme::Https, Scheme::Https, Ending::Finished},
+        {"https to plain http on this machine", Scheme::Https, Scheme::Http, Ending::Refused},
+        {"plain http to plain http, both on this machine", Scheme::Http, Scheme::Http,
+         Ending::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpTestServer configured(c.from);
+        HttpTestServer target(c.to);
+        target.serve(kPath, "<Updates/>");
+        configured.redirect(kPath, target.baseUrl() + kPath);
+
+        const UpdateFetcher::Reply reply = UpdateFetcher().get(configured.url(kPath));
+
+        EXPECT_EQ(reply.ending, c.ending);
+        EXPECT_EQ(reply.body, c.ending == Ending::Finished ? "<Updates/>" : "");
+        EXPECT_EQ(target.requests(),
+                  c.ending == Ending::Finished ? QStringList{kPath} : QStringList());
+    }
 }
 
 TEST(UpdateFetcherTest, OnlyHttpsOrThisMachinesLoopbackIsAsked) {

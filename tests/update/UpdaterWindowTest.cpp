@@ -5,10 +5,13 @@
 #include "HttpTestServer.h"
 #include "Printing.h"
 #include "TestSigner.h"
+#include "UpdateDefaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,23 +25,44 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kQuitNotice =
-    "Tavrel will quit and automatically start the installer when the download is complete.";
+const QString kQuitNotice = "Tavrel will quit and automatically start the "
+                            "installer when the download is complete.";
 const QString kNotFound = "The download file was not found.  Be sure it is located in the "
                           "location specified in the XML file on the server.";
 const QString kNotVerified = "The downloaded installer could not be verified, so it was not "
                              "opened and has been deleted.";
 const QString kNotSecure =
     "The installer's address is not secure (https), so it was not downloaded.";
+const QString kTooLarge = "The download was stopped because the server sent more data than "
+                          "expected, so it was not opened and has been deleted.";
+const QString kStalled = "The download was stopped because the server stopped sending data, so "
+                         "it was not opened and has been deleted.";
 
 const QByteArray kInstaller = QByteArray("disk image ").repeated(300);
 
-// An update window over a loopback server and a private download folder, with the opener and
-// the quit of the application replaced by recorders.
+// An update window over a loopback server and a private download folder, with
+// the opener and the quit of the application replaced by recorders. The update
+// server is the loopback one, as in the test builds; tests that need another
+// change `updateServer` or `installer` before open().
 struct Offer {
+    explicit Offer(HttpTestServer::Scheme scheme = HttpTestServer::Scheme::Http) : server(scheme) {
+        updateServer = server.baseUrl() + "/Tavrel_II_files";
+        installer.publicKey = signer.publicKey();
+        installer.open = [this](const QString& file) {
+            opened.append(file);
+            QFile opening(file);
+            if (opening.open(QIODevice::ReadOnly))
+                openedBytes = opening.readAll();
+            return true;
+        };
+        installer.quit = [this](int code) { quits.append(code); };
+    }
+
     HttpTestServer server;
     TestSigner signer;
     QTemporaryDir folder;
+    QString updateServer;
+    InstallerServices installer;
     QStringList opened;
     QByteArray openedBytes;
     QList<int> quits;
@@ -49,17 +73,8 @@ struct Offer {
             std::make_unique<UpdaterWindow>("1.2.0.9", "Faster switching.\nNew icons.", url,
                                             "Tavrel", QPixmap(), folder.path(), useActualFilename);
         window->setDownloadSignature(signature);
-        InstallerServices services;
-        services.publicKey = signer.publicKey();
-        services.open = [this](const QString& file) {
-            opened.append(file);
-            QFile opening(file);
-            if (opening.open(QIODevice::ReadOnly))
-                openedBytes = opening.readAll();
-            return true;
-        };
-        services.quit = [this](int code) { quits.append(code); };
-        window->setInstallerServices(services);
+        window->setInstallerServices(installer);
+        window->setUpdateServer(updateServer);
     }
 
     template <typename Control> Control* control(const char* name) const {
@@ -267,6 +282,143 @@ TEST(UpdaterWindowTest, TheCloseBoxIsCancel) {
     EXPECT_FALSE(offer.window->Skip);
     EXPECT_EQ(offer.window->result(), QDialog::Rejected);
     EXPECT_EQ(offer.filesInFolder(), QStringList());
+}
+
+TEST(UpdaterWindowTest, ADownloadPastItsLimitsIsStoppedDeletedAndNeverOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(HttpTestServer&)> serve;
+        qint64 maxBytes;
+        // The quit notice stays when the installer was opened.
+        QString shown;
+        // The server still had bytes to send when the window let go of the
+        // connection.
+        bool cutOff;
+    };
+    const QString path = "/MacInstaller.dmg";
+    const qint64 roomy = 1024 * 1024;
+    const qint64 exact = kInstaller.size();
+    const QList<Case> cases = {
+        {"exactly its Content-Length", [&](HttpTestServer& s) { s.serve(path, kInstaller); }, exact,
+         kQuitNotice, false},
+        {"exactly the ceiling, unannounced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller); }, exact, kQuitNotice, false},
+        {"an endless body stops at the ceiling",
+         [&](HttpTestServer& s) { s.endless(path, QByteArray(4096, 'x')); }, 64 * 1024, kTooLarge,
+         true},
+        {"more bytes than the Content-Length announced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller, 1000); }, roomy, kTooLarge, false},
+        {"more bytes than the ceiling, unannounced",
+         [&](HttpTestServer& s) { s.chunked(path, kInstaller); }, exact - 1, kTooLarge, false},
+        {"a Content-Length past the ceiling",
+         [&](HttpTestServer& s) { s.stall(path, kInstaller, 10); }, exact - 1, kTooLarge, true},
+        {"a server that stops sending", [&](HttpTestServer& s) { s.stall(path, kInstaller, 1000); },
+         roomy, kStalled, true},
+        {"a server that never answers", [&](HttpTestServer& s) { s.silence(path); }, roomy,
+         kStalled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer offer;
+        c.serve(offer.server);
+        offer.installer.maxBytes = c.maxBytes;
+        offer.installer.inactivity = 200ms;
+        offer.open(offer.server.baseUrl() + path, offer.signer.sign(kInstaller));
+        QSignalSpy cutOff(&offer.server, &HttpTestServer::transferAbandoned);
+        QSignalSpy closed(offer.window.get(), &QDialog::finished);
+
+        offer.pressDownload();
+        ASSERT_TRUE(offer.downloadEnded());
+
+        EXPECT_EQ(offer.label("DownloadLabel"), c.shown);
+        if (c.shown == kQuitNotice) {
+            EXPECT_EQ(offer.openedBytes, kInstaller);
+            EXPECT_EQ(offer.quits, QList<int>{0});
+            continue;
+        }
+        EXPECT_TRUE(offer.opened.isEmpty());
+        EXPECT_TRUE(offer.quits.isEmpty());
+        EXPECT_EQ(offer.filesInFolder(), QStringList());
+        EXPECT_TRUE(offer.shows("DownloadProgress"));
+        EXPECT_FALSE(offer.button("RightButton")->isEnabled());
+        EXPECT_EQ(closed.count(), 0);
+        if (c.cutOff) {
+            EXPECT_TRUE(waitUntil([&] { return cutOff.count() == 1; }));
+        }
+    }
+}
+
+TEST(UpdaterWindowTest, TheInstallerGoesToDiskAsItArrives) {
+    Offer offer;
+    offer.server.stall("/MacInstaller.dmg", kInstaller, 1000);
+    offer.open(offer.server.baseUrl() + "/MacInstaller.dmg", offer.signer.sign(kInstaller));
+    const QString file = QDir(offer.folder.path()).filePath("MacInstaller.dmg");
+
+    offer.pressDownload();
+
+    // Still downloading, and what has arrived is in the file, not in memory.
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(file).size() == 1000; }))
+        << QFileInfo(file).size();
+    EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
+    const QList<QNetworkReply*> transfers = offer.window->findChildren<QNetworkReply*>();
+    ASSERT_EQ(transfers.size(), 1);
+    EXPECT_EQ(transfers.first()->bytesAvailable(), 0);
+    // Qt reads ahead of us only this far, however fast the server sends.
+    EXPECT_GT(transfers.first()->readBufferSize(), 0);
+    EXPECT_LE(transfers.first()->readBufferSize(), 1024 * 1024);
+}
+
+TEST(UpdaterWindowTest, PlainHttpOnlyWhenTheUpdateServerIsItselfPlainHttpOnThisMachine) {
+    using Scheme = HttpTestServer::Scheme;
+    enum class Offered { FromPlainHttp, RedirectedToPlainHttp, RedirectedToHttps };
+    struct Case {
+        const char* name;
+        // The update server the offer came from: the loopback one (of this scheme),
+        // or the build's own.
+        Scheme updateServer;
+        bool builtInServer;
+        Offered offered;
+        bool opened;
+    };
+    const QList<Case> cases = {
+        {"from plain http on this machine, the update server too", Scheme::Http, false,
+         Offered::FromPlainHttp, true},
+        {"from plain http on this machine, the built-in update server", Scheme::Http, true,
+         Offered::FromPlainHttp, false},
+        {"https redirected to plain http on this machine", Scheme::Https, false,
+         Offered::RedirectedToPlainHttp, false},
+        {"plain http redirected to plain http, both on this machine", Scheme::Http, false,
+         Offered::RedirectedToPlainHttp, false},
+        {"https redirected to https", Scheme::Https, false, Offered::RedirectedToHttps, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer offer(c.updateServer);
+        HttpTestServer plain;
+        plain.serve("/MacInstaller.dmg", kInstaller);
+        offer.server.serve("/MacInstaller.dmg", kInstaller);
+        offer.server.redirect("/moved.dmg", c.offered == Offered::RedirectedToPlainHttp
+                                                ? plain.baseUrl() + "/MacInstaller.dmg"
+                                                : offer.server.baseUrl() + "/MacInstaller.dmg");
+        if (c.builtInServer)
+            offer.updateServer = UpdateDefaults::baseUrl();
+        offer.open(c.offered == Offered::FromPlainHttp ? plain.baseUrl() + "/MacInstaller.dmg"
+                                                       : offer.server.baseUrl() + "/moved.dmg",
+                   offer.signer.sign(kInstaller));
+
+        offer.pressDownload();
+        ASSERT_TRUE(offer.downloadEnded());
+
+        if (c.opened) {
+            EXPECT_EQ(offer.openedBytes, kInstaller);
+            EXPECT_EQ(offer.quits, QList<int>{0});
+        } else {
+            EXPECT_EQ(offer.label("DownloadLabel"), kNotSecure);
+            EXPECT_TRUE(offer.opened.isEmpty());
+            EXPECT_EQ(offer.filesInFolder(), QStringList());
+            EXPECT_EQ(plain.requests(), QStringList());
+        }
+    }
 }
 
 } // namespace

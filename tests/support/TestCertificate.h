@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSslCertificate>
+#include <QSslKey>
+
+// A self-signed certificate for 127.0.0.1, made afresh for the test that asks for it, so that
+// the loopback server can speak https without any real key near the tests.
+class TestCertificate {
+public:
+    TestCertificate();
+
+    const QSslCertificate& certificate() const { return mCertificate; }
+    const QSslKey& key() const { return mKey; }
+
+private:
+    QSslCertificate mCertificate;
+    QSslKey mKey;
+};
