@@ -2,9 +2,11 @@
 
 #include "Module1.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 SerialText::SerialText(Module1& module, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -17,11 +19,15 @@ SerialText::SerialText(Module1& module, QWidget* parent)
     resize(671, 174);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(71, 27, 294, 20);
-    // Out of sight, and first in the tab order; nothing reads it.
+    // Out of sight and read by nobody; it must not take the focus, or the first keys the
+    // operator types would vanish into it.
     TextField1->setObjectName(QStringLiteral("TextField1"));
     TextField1->setGeometry(-294, 552, 80, 22);
+    TextField1->setFocusPolicy(Qt::NoFocus);
     MyText->setObjectName(QStringLiteral("MyText"));
     MyText->setGeometry(156, 91, 338, 22);
+    // The whole typed text goes out, however long; a line edit would cut it at 32,767.
+    MyText->setMaxLength(std::numeric_limits<int>::max());
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(512, 93, 46, 20);
     // Return belongs to the text field: it must never send.
@@ -30,6 +36,15 @@ SerialText::SerialText(Module1& module, QWidget* parent)
     setTabOrder(TextField1, MyText);
     setTabOrder(MyText, PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &SerialText::PushButton1_Action);
+}
+
+void SerialText::keyPressEvent(QKeyEvent* event) {
+    // Only the close box closes the window: a dialog would take Escape for Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SerialText::PushButton1_Action() {

@@ -22,6 +22,9 @@ public:
 
     void PushButton1_Action();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Module1& mModule;
 };

@@ -5,6 +5,8 @@
 #include "SerialText.h"
 #include "StatusContainer.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,37 @@ TEST_F(ShortcutsAndControlsTest, TheManualCommandWindowSendsExactlyWhatWasTyped)
         EXPECT_EQ(rows("Video"), videoRow);
         EXPECT_TRUE(window->MicOff->isChecked());
     }
+}
+
+// The window takes what the operator types at once, keeps a pasted text whole, and stays open
+// on Escape: only its close box closes it.
+TEST_F(ShortcutsAndControlsTest,
+       TheManualCommandWindowTakesTypingAtOnceKeepsItWholeAndIgnoresEscape) {
+    const QString pasted(100000, QLatin1Char('A'));
+    bool stayedOpen = false;
+    test.dialogs.onModal([&](QDialog* dialog) {
+        auto* manual = qobject_cast<SerialText*>(dialog);
+        ASSERT_NE(manual, nullptr);
+        manual->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(manual));
+        EXPECT_EQ(QApplication::focusWidget(), manual->MyText);
+        QTest::keyClicks(QApplication::focusWidget(), "M1");
+        manual->PushButton1->click();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        stayedOpen = manual->isVisible();
+
+        QGuiApplication::clipboard()->setText(pasted);
+        manual->MyText->paste();
+        manual->PushButton1->click();
+    });
+
+    window->BevelButton24->click();
+
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(test.line.commands.size(), 2);
+    EXPECT_EQ(test.line.commands.first(), "M1");
+    EXPECT_EQ(test.line.commands.last(), pasted.toUtf8());
 }
 
 } // namespace
