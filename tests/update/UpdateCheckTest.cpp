@@ -5,6 +5,7 @@
 #include "HttpTestServer.h"
 #include "Pictures.h"
 #include "Printing.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "TestSigner.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -176,8 +176,8 @@ TEST(UpdateCheckTest, SkipInTheWindowReturnsTheOfferedBuild) {
 
 TEST(UpdateCheckTest, ASignedInstallerGoesToTheTemporaryFolderIsOpenedAndEndsTheApplication) {
     QTemporaryDir temporary;
-    const QByteArray previousTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", temporary.path());
 
     const TestSigner signer;
     const QByteArray installer = QByteArray("disk image ").repeated(500);
@@ -198,10 +198,6 @@ TEST(UpdateCheckTest, ASignedInstallerGoesToTheTemporaryFolderIsOpenedAndEndsThe
 
     check.fromMenu();
 
-    if (previousTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", previousTmp);
     EXPECT_EQ(check.opened, QStringList{QDir(temporary.path()).filePath("MacInstaller.dmg")});
     EXPECT_EQ(check.quits, QList<int>{0});
     EXPECT_EQ(check.dialogs.messages(), QStringList());
@@ -209,14 +205,8 @@ TEST(UpdateCheckTest, ASignedInstallerGoesToTheTemporaryFolderIsOpenedAndEndsThe
 
 TEST(UpdateCheckTest, AnHttpsUpdateServerCannotOfferAnInstallerOverPlainHttp) {
     QTemporaryDir temporary;
-    const QByteArray previousTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    const auto restoreTmp = qScopeGuard([&] {
-        if (previousTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previousTmp);
-    });
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", temporary.path());
 
     const TestSigner signer;
     const QByteArray installer = QByteArray("disk image ").repeated(500);
