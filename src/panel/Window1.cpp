@@ -127,6 +127,7 @@ Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, Updat
     setWindowTitle(QStringLiteral("Tavrel Broadcast System"));
     buildControls();
     buildMenuBar();
+    nameShortcutKeys();
     // Key events are watched where they enter the window, before any control sees them, so
     // that every one of them counts once, whichever control has the focus.
     create();

@@ -226,6 +226,8 @@ private:
     DisplayColumn& column(Display display);
 
     void buildMenuBar();
+    // Each button that a function key presses names its key in its tooltip.
+    void nameShortcutKeys();
     void changeSerialPort();
     void resetDatabase();
 

@@ -7,6 +7,7 @@
 #include "Window1.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QWindow>
 
@@ -24,6 +25,16 @@ const Shortcut kShortcuts[] = {
     {Qt::Key_F10, &Window1::Split},
 };
 } // namespace
+
+void Window1::nameShortcutKeys() {
+    // The keys work from anywhere in the window; the tooltip is how an operator finds them.
+    for (const Shortcut& shortcut : kShortcuts) {
+        PushableBevel* button = this->*shortcut.button;
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            button->text().trimmed(),
+            QKeySequence(shortcut.key).toString(QKeySequence::NativeText)));
+    }
+}
 
 bool Window1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == static_cast<QObject*>(windowHandle()) && event->type() == QEvent::KeyPress)

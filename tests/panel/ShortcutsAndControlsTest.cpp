@@ -220,4 +220,17 @@ TEST_F(ShortcutsAndControlsTest,
     EXPECT_EQ(test.line.commands.last(), pasted.toUtf8());
 }
 
+// Each button a function key presses says so in its tooltip.
+TEST_F(ShortcutsAndControlsTest, EveryButtonWithAKeyNamesItInItsTooltip) {
+    const std::pair<PushableBevel*, const char*> expected[] = {
+        {window->AV1Source, "AV1 (F1)"},      {window->AV2Source, "AV2 (F2)"},
+        {window->AV3Source, "AV3 (F3)"},      {window->AV4Source, "AV4 (F4)"},
+        {window->ZoneAPC1VGA, "PC1VGA (F5)"}, {window->ZoneAPC2VGA, "PC2VGA (F6)"},
+        {window->ZoneADark, "Darken (F7)"},   {window->ZoneAAVIn, "A/V IN (F8)"},
+        {window->Split, "Split (F10)"},
+    };
+    for (const auto& [button, tip] : expected)
+        EXPECT_EQ(button->toolTip(), tip) << button->objectName().toStdString();
+}
+
 } // namespace
