@@ -19,6 +19,22 @@ file(CREATE_LINK ../${TAVREL_INSTALL_APPDIR}/tavrel ${CMAKE_BINARY_DIR}/packagin
      SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/packaging-link/tavrel DESTINATION bin)
 
+# Manual pages, compressed as Debian keeps them (-n: no name or time stamp in the archive, so
+# that the same page always gives the same bytes).
+set(TAVREL_MAN_PAGES)
+foreach(page tavrel kelvane-sim)
+    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+    add_custom_command(
+        OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+        COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/${page}.1 > ${compressed}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.1
+        VERBATIM)
+    list(APPEND TAVREL_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(tavrel_man_pages ALL DEPENDS ${TAVREL_MAN_PAGES})
+install(FILES ${TAVREL_MAN_PAGES} DESTINATION share/man/man1)
+
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrel.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/church2.png
         DESTINATION share/icons/hicolor/128x128/apps RENAME tavrel.png)

@@ -45,6 +45,20 @@ for line in '[Desktop Entry]' 'Type=Application' 'Name=Tavrel' 'Exec=tavrel' 'Ic
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
 done
 
+# A manual page for each program that renders without a warning, and both programs answer
+# --help and --version without a screen.
+for program in tavrel kelvane-sim; do
+    page="$usr/share/man/man1/$program.1.gz"
+    [ -f "$page" ] || fail "no manual page $program(1)"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "manual page $program(1) warns: $warnings"
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --version) ||
+        fail "$program --version failed"
+    [ "$version" = "$program $(cat "$source/VERSION")" ] || fail "$program --version says '$version'"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --help | grep -q '^Usage: ' ||
+        fail "$program --help prints no usage"
+done
+
 icon="$usr/share/icons/hicolor/128x128/apps/tavrel.png"
 [ -f "$icon" ] || fail "no icon"
 # PNG signature, then the IHDR chunk's width and height (big-endian) at bytes 16 to 23.

@@ -32,6 +32,7 @@ int replay(const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_SIM_VERSION));
 
     const QString portFolder = SimulatorPortFolder::path();
     QCommandLineParser parser;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
             "cannot start, with the reason on standard error.")
             .arg(portFolder));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption nameOption(
         QStringLiteral("name"),
         QStringLiteral("Name of the port in %1 (default kelvane).").arg(portFolder),
