@@ -1,65 +1,100 @@
-# Installation and the Debian package.
+# Installation and the Debian packages.
 #
-# The program reads its pictures from resources/ beside its own executable, so the executable
-# and its pictures stay together in lib/tavrel/, and bin/tavrel is a symbolic link to it: Qt
-# finds the application folder through /proc/self/exe, which names the link's target.
-# Only the panel and the device simulator are installed; the tests and the build's own tools
-# (draw-pictures, grab-screen) stay in the build tree.
+# Two packages from one build: tavrel, the panel an operator installs, and kelvane-sim, the
+# device simulator for people without the device. The panel goes to bin/ and finds its pictures
+# in share/tavrel/ (resources/ beside the executable in the build tree). The tests and the
+# build's own tools (draw-pictures, grab-screen) stay in the build tree.
 
-set(TAVREL_INSTALL_APPDIR lib/tavrel)
+include(GNUInstallDirs)
 
-install(TARGETS tavrel RUNTIME DESTINATION ${TAVREL_INSTALL_APPDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${TAVREL_INSTALL_APPDIR}/resources)
-install(TARGETS kelvane-sim RUNTIME DESTINATION bin)
+install(TARGETS tavrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tavrel)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrel
+        COMPONENT tavrel)
+install(TARGETS kelvane-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT simulator)
 
-# A relative link, so that it holds wherever the tree is installed (a prefix, DESTDIR, the
-# package's staging folder).
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging-link)
-file(CREATE_LINK ../${TAVREL_INSTALL_APPDIR}/tavrel ${CMAKE_BINARY_DIR}/packaging-link/tavrel
-     SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/packaging-link/tavrel DESTINATION bin)
-
-# Manual pages, compressed as Debian keeps them (-n: no name or time stamp in the archive, so
-# that the same page always gives the same bytes).
-set(TAVREL_MAN_PAGES)
-foreach(page tavrel kelvane-sim)
-    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+# Per package: its manual page and changelog, compressed as Debian keeps them (-n: no name or
+# time stamp in the archive, so the same text always gives the same bytes), its copyright.
+set(TAVREL_PACKAGE_FILES)
+foreach(package tavrel kelvane-sim)
+    if(package STREQUAL "tavrel")
+        set(component tavrel)
+    else()
+        set(component simulator)
+    endif()
+    set(generated ${CMAKE_BINARY_DIR}/packaging-files/${package})
+    set(PACKAGE ${package})
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${generated}/changelog @ONLY)
     add_custom_command(
-        OUTPUT ${compressed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/${page}.1 > ${compressed}
-        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.1
+        OUTPUT ${generated}/${package}.1.gz ${generated}/changelog.gz
+        COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/${package}.1 > ${package}.1.gz
+        COMMAND gzip -9n -c changelog > changelog.gz
+        WORKING_DIRECTORY ${generated}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${package}.1 ${generated}/changelog
         VERBATIM)
-    list(APPEND TAVREL_MAN_PAGES ${compressed})
+    list(APPEND TAVREL_PACKAGE_FILES ${generated}/${package}.1.gz ${generated}/changelog.gz)
+    install(FILES ${generated}/${package}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+            COMPONENT ${component})
+    install(FILES ${generated}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
-add_custom_target(tavrel_man_pages ALL DEPENDS ${TAVREL_MAN_PAGES})
-install(FILES ${TAVREL_MAN_PAGES} DESTINATION share/man/man1)
+add_custom_target(tavrel_package_files ALL DEPENDS ${TAVREL_PACKAGE_FILES})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tavrel
+        COMPONENT tavrel)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrel.desktop DESTINATION share/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/church2.png
-        DESTINATION share/icons/hicolor/128x128/apps RENAME tavrel.png)
+# The desktop: the entry, the icons drawn by tools/draw-pictures --icons, the AppStream record.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrel.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT tavrel)
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tavrel-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME tavrel.png COMPONENT tavrel)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tavrel.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT tavrel)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/example.quillmere.Tavrel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT tavrel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Quillmere)
 set(CPACK_PACKAGE_CONTACT "Quillmere <support@quillmere.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Operator's control panel for the Kelvane A/V switching device")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL tavrel simulator)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillmere <support@quillmere.example>")
-set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Operator's control panel for the Kelvane A/V switching device
- Routes video to the four displays, picks the A/V source and the scaler,
- splits or joins the two seating zones, routes audio and assigns the ports,
- sending every choice to the device over RS-232 and keeping it for the next
- start. Includes kelvane-sim, a simulator of the device on a pseudo-terminal.")
-# dpkg-shlibdeps finds the libraries the executables link; Qt's plugins are loaded at run time
-# and invisible to it: the SQLite driver keeps the settings, the image plugins read the TIFF
-# pictures, and the platform plugins put the window on the screen.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.quillmere.example/tavrel)
+# dpkg-shlibdeps finds the libraries the executables link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-image-formats-plugins, qt6-qpa-plugins")
+
+set(CPACK_DEBIAN_TAVREL_PACKAGE_NAME tavrel)
+set(CPACK_DEBIAN_TAVREL_PACKAGE_SECTION video)
+# Qt's plugins are loaded at run time and invisible to dpkg-shlibdeps: the SQLite driver keeps
+# the settings and the image plugins read the TIFF pictures. The X platform plugin comes with
+# libqt6gui6, which the panel links.
+set(CPACK_DEBIAN_TAVREL_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_TAVREL_PACKAGE_SUGGESTS kelvane-sim)
+set(CPACK_DEBIAN_TAVREL_DESCRIPTION
+    "control panel for the Kelvane A/V switching device
+Tavrel is the operator's panel for a venue's Kelvane audio/video switching
+device on an RS-232 line. It routes video to the monitor, the projector and
+the two seating zones, picks the A/V source and the scaler resolution,
+splits or joins the zones, routes audio to four outputs, switches the
+microphone and assigns eight ports to the zones. Every choice goes to the
+device at once and is kept for the next start, which sends the whole state
+again. An IR panel plays and teaches remote-control codes.")
+
+set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME kelvane-sim)
+set(CPACK_DEBIAN_SIMULATOR_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_SIMULATOR_DESCRIPTION
+    "simulator of the Kelvane A/V switching device
+kelvane-sim plays the Kelvane switching device at the far end of a
+pseudo-terminal, so that the Tavrel control panel can be run and tried
+without the device. It publishes its port in a folder private to the user,
+prints the meaning of every command it receives and keeps the device's
+state, which it prints as a table on request and at the end.")
 
 include(CPack)

@@ -50,7 +50,14 @@ const std::array<const char*, Pictures::kCount> kFiles = {
 Pictures::Pictures(QString resourceFolder) : mFolder(std::move(resourceFolder)) {}
 
 QString Pictures::defaultResourceFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+    return resourceFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString Pictures::resourceFolderFor(const QString& executableFolder) {
+    const QDir beside(executableFolder);
+    if (QFileInfo(beside.filePath(QStringLiteral("resources"))).isDir())
+        return beside.filePath(QStringLiteral("resources"));
+    return QDir::cleanPath(beside.filePath(QStringLiteral("../share/tavrel")));
 }
 
 QString Pictures::fileName(Picture picture) {

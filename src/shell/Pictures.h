@@ -57,8 +57,11 @@ public:
     QPixmap get(Picture picture);
 
     static QString fileName(Picture picture);
-    // resources/ beside the executable.
+    // The resource folder of the running program (see resourceFolderFor).
     static QString defaultResourceFolder();
+    // resources/ beside the executable in the build tree; ../share/tavrel/ from the executable
+    // once installed.
+    static QString resourceFolderFor(const QString& executableFolder);
 
 private:
     QString mFolder;

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,6 +76,20 @@ TEST(PicturesTest, OnlyPlay1HasWhiteAsItsTransparentColour) {
     EXPECT_EQ(play1.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(qAlpha(play.pixel(0, 0)), 255);
     EXPECT_EQ(play.pixelColor(0, 0), QColor(Qt::white));
+}
+
+// In the build tree the pictures sit in resources/ beside the executable; installed, the
+// executable is in bin/ and the pictures in share/tavrel/.
+TEST(PicturesTest, TheResourceFolderIsBesideTheExecutableInTheBuildAndInShareOnceInstalled) {
+    QTemporaryDir tree;
+    ASSERT_TRUE(QDir(tree.path()).mkpath("build/bin/resources"));
+    ASSERT_TRUE(QDir(tree.path()).mkpath("usr/bin"));
+    ASSERT_TRUE(QDir(tree.path()).mkpath("usr/share/tavrel"));
+
+    EXPECT_EQ(Pictures::resourceFolderFor(tree.filePath("build/bin")),
+              tree.filePath("build/bin/resources"));
+    EXPECT_EQ(Pictures::resourceFolderFor(tree.filePath("usr/bin")),
+              tree.filePath("usr/share/tavrel"));
 }
 
 } // namespace

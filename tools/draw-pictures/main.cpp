@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QList>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -761,18 +762,56 @@ QByteArray formatFor(const QString& fileName) {
 
 } // namespace
 
+// The application's icon for the desktop, from the chapel drawn at 128 x 128: one PNG per size
+// the icon theme asks for, and the same drawing as SVG for any other size.
+int drawIcons(const QDir& out) {
+    constexpr qreal kDrawnAt = 128.0;
+    int failures = 0;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.scale(size / kDrawnAt, size / kDrawnAt);
+            paintChapel(p);
+        }
+        const QString name = QStringLiteral("tavrel-%1.png").arg(size);
+        if (!image.convertToFormat(QImage::Format_ARGB32).save(out.filePath(name), "png")) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(name));
+            ++failures;
+        }
+    }
+    QSvgGenerator svg;
+    svg.setFileName(out.filePath(QStringLiteral("tavrel.svg")));
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRect(0, 0, 128, 128));
+    svg.setTitle(QStringLiteral("Tavrel"));
+    svg.setDescription(QStringLiteral("The Tavrel control panel's icon"));
+    {
+        QPainter p(&svg);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintChapel(p);
+    }
+    return failures;
+}
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: draw-pictures <output folder>\n");
+    const bool icons = args.size() == 3 && args.at(1) == QLatin1String("--icons");
+    if (args.size() != 2 && !icons) {
+        std::fprintf(stderr, "usage: draw-pictures [--icons] <output folder>\n");
         return 2;
     }
-    const QDir out(args.at(1));
+    const QDir out(args.last());
     if (!out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(1)));
         return 1;
     }
+
+    if (icons)
+        return drawIcons(out) == 0 ? 0 : 1;
 
     int failures = 0;
     for (const Picture& picture : allPictures()) {
