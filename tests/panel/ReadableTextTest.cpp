@@ -226,7 +226,20 @@ TEST_P(ContrastTest, TheAboutLogoStandsOutFromThePage) {
     AboutWindow about(pictures);
     about.show();
     const QImage shot = about.grab().toImage();
-    EXPECT_GE(writingContrast(shot, about.Canvas1->geometry()), kReadable);
+    // Most of what the logo draws (its ink, not only a few bright edges) must stand out from
+    // the page around it, as non-text graphics should (3:1).
+    const QColor page = shot.pixelColor(2, 2);
+    const QRect logo = about.Canvas1->geometry();
+    int drawn = 0;
+    int standingOut = 0;
+    for (int y = logo.top(); y <= logo.bottom(); ++y)
+        for (int x = logo.left(); x <= logo.right(); ++x) {
+            const double difference = contrast(page, shot.pixelColor(x, y));
+            drawn += difference > 1.05;
+            standingOut += difference >= 3.0;
+        }
+    ASSERT_GT(drawn, 0);
+    EXPECT_GT(double(standingOut) / drawn, 0.5) << standingOut << " of " << drawn;
 }
 
 TEST_P(ContrastTest, TheStatusLineWritesReadablyOnItsOwnBackground) {
