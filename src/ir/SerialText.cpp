@@ -1,11 +1,14 @@
 #include "SerialText.h"
 
 #include "Module1.h"
+#include "TextFit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <limits>
 
 SerialText::SerialText(Module1& module, QWidget* parent)
@@ -18,7 +21,9 @@ SerialText::SerialText(Module1& module, QWidget* parent)
     setWindowTitle(QStringLiteral("Manual Serial Commands"));
     resize(671, 174);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(71, 27, 294, 20);
+    // The prompt may run on over the empty space to its right when the type is large.
+    Label1->setGeometry(71, 27, 520, 20);
+    TextFit::shrinkToFit(Label1);
     // Out of sight and read by nobody; it must not take the focus, or the first keys the
     // operator types would vanish into it.
     TextField1->setObjectName(QStringLiteral("TextField1"));
@@ -30,6 +35,13 @@ SerialText::SerialText(Module1& module, QWidget* parent)
     MyText->setMaxLength(std::numeric_limits<int>::max());
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(512, 93, 46, 20);
+    QStyleOptionButton face;
+    face.initFrom(PushButton1);
+    face.text = PushButton1->text();
+    TextFit::shrinkToFit(PushButton1, {face.text},
+                         PushButton1->style()
+                             ->subElementRect(QStyle::SE_PushButtonContents, &face, PushButton1)
+                             .size());
     // Return belongs to the text field: it must never send.
     PushButton1->setAutoDefault(false);
     PushButton1->setDefault(false);

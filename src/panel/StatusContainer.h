@@ -2,6 +2,8 @@
 
 #include "ElasticContainerControl.h"
 
+#include <QColor>
+
 class QLabel;
 
 // The status line: whether the system is ready, whether split mode is on, and what IR learning
@@ -23,4 +25,9 @@ public:
     QLabel* Label1;
     QLabel* SysReady;
     QLabel* SplitText;
+
+private:
+    void applyShade();
+
+    QColor mBackground;
 };

@@ -10,6 +10,7 @@
 #include "PushableBevel.h"
 #include "PushableRadioButton.h"
 #include "StatusContainer.h"
+#include "TextFit.h"
 #include "UpdateCheck.h"
 
 #include <QGroupBox>
@@ -46,6 +47,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     if (points > 0)
         label->setFont(pointFont(label->font(), points, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
+    TextFit::shrinkToFit(label);
     return label;
 }
 
@@ -328,8 +330,10 @@ void Window1::buildControls() {
     // A style is not passed on to children: each bevel button of the panel takes it.
     auto* bevels = new BevelStyle;
     bevels->setParent(this);
-    for (QToolButton* button : canvas->findChildren<QToolButton*>())
+    for (QToolButton* button : canvas->findChildren<QToolButton*>()) {
         button->setStyle(bevels);
+        TextFit::shrinkToFit(button, {button->text()}, BevelStyle::captionRoom(*button));
+    }
 }
 
 void Window1::Event_Open() {

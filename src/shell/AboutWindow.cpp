@@ -2,6 +2,7 @@
 
 #include "PictureCanvas.h"
 #include "Pictures.h"
+#include "TextFit.h"
 
 #include <QLabel>
 
@@ -17,6 +18,13 @@ AboutWindow::AboutWindow(Pictures& pictures, QWidget* parent)
     setObjectName(QStringLiteral("AboutWindow"));
     setFixedSize(502, 267);
     setModal(true);
+    // The logo is dark ink on a clear ground: the window keeps a light page and dark writing of
+    // its own, whatever colours the desktop gives other windows.
+    QPalette page = palette();
+    page.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfa));
+    page.setColor(QPalette::WindowText, QColor(0x1b, 0x1f, 0x24));
+    setPalette(page);
+    setAutoFillBackground(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 14, 502, 31);
     QFont title = Label1->font();
@@ -31,9 +39,12 @@ AboutWindow::AboutWindow(Pictures& pictures, QWidget* parent)
     Canvas1->setAccessibleName(QStringLiteral("Quillmere"));
     Canvas1->setGeometry(103, 74, 297, 85);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(79, 165, 345, 82);
+    // As wide as the page allows, round the same centre, so that larger type wraps less.
+    Label2->setGeometry(20, 165, 462, 94);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
+    for (QLabel* label : {Label1, Label3, Label2})
+        TextFit::shrinkToFit(label);
 }
 
 void AboutWindow::keyReleaseEvent(QKeyEvent*) {

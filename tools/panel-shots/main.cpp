@@ -1,0 +1,101 @@
+// Shows one of the panel's windows under a chosen palette and system type size and saves what
+// the screen shows of it to a PNG file. tools/screenshots.sh runs it on a virtual X screen to
+// make the pictures in docs/.
+
+#include "AboutWindow.h"
+#include "KeyTracker.h"
+#include "Module1.h"
+#include "Pictures.h"
+#include "QtDialogs.h"
+#include "QtSerialPort.h"
+#include "SerialText.h"
+#include "StatusContainer.h"
+#include "SystemSerialPortList.h"
+#include "Tavrel.h"
+#include "Window1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+// What a dark desktop theme hands the application.
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x40));
+    dark.setColor(QPalette::ButtonText, QColor(0xf4, 0xf4, 0xf4));
+    dark.setColor(QPalette::Light, QColor(0x55, 0x55, 0x5a));
+    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x4a));
+    dark.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x28));
+    dark.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Saves a picture of one window of the panel."));
+    parser.addHelpOption();
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("System type size in points."),
+                                    QStringLiteral("points"));
+    parser.addOptions({dark, points});
+    parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("panel, about or rs232"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("PNG file to write"));
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    const QStringList windows{QStringLiteral("panel"), QStringLiteral("about"),
+                              QStringLiteral("rs232")};
+    if (args.size() != 2 || !windows.contains(args.at(0)))
+        parser.showHelp(2);
+
+    if (parser.isSet(dark))
+        QApplication::setPalette(darkPalette());
+    if (parser.isSet(points)) {
+        QFont font = QApplication::font();
+        font.setPointSize(parser.value(points).toInt());
+        QApplication::setFont(font);
+    }
+
+    SystemClock clock;
+    QtDialogs dialogs;
+    KeyTracker keys;
+    SystemSerialPortList serialPorts;
+    Platform platform{dialogs, clock, keys, serialPorts,
+                      [] { return std::make_unique<QtSerialPort>(); }};
+    // A settings folder of its own: the picture shows the panel as it is built.
+    const QTemporaryDir data;
+    Module1 module(platform);
+    Tavrel tavrel(module, data.path());
+    Pictures pictures;
+    Window1 panel(module, tavrel, pictures);
+    AboutWindow about(pictures);
+    SerialText serial(module);
+
+    QWidget* shown = args.at(0) == windows.at(0)   ? static_cast<QWidget*>(&panel)
+                     : args.at(0) == windows.at(1) ? static_cast<QWidget*>(&about)
+                                                   : static_cast<QWidget*>(&serial);
+    // Nothing is sent to a device here; the line says what it says once a device answered.
+    panel.StatusContainer1->SysReady->setVisible(true);
+    shown->move(0, 0);
+    shown->show();
+    // Once the window system has drawn the window, the screen holds what an operator would see.
+    QTimer::singleShot(1000, &app, [&] {
+        const QRect frame = shown->frameGeometry();
+        const QPixmap shot =
+            shown->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        app.exit(shot.save(args.at(1)) ? 0 : 1);
+    });
+    return app.exec();
+}
