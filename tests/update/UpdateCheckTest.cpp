@@ -85,7 +85,8 @@ struct Check {
         }
     }
 
-    void atStartup() { UpdateCheck::atStartup(dialogs, pictures, services); }
+    // True when the check ended in the application's quit.
+    bool atStartup() { return UpdateCheck::atStartup(dialogs, pictures, services); }
     void fromMenu() { UpdateCheck::fromMenu(dialogs, pictures, services); }
 };
 
@@ -124,7 +125,7 @@ TEST(UpdateCheckTest, AtStartupNothingIsShownWhateverTheServerDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Check check(c.server, c.reply);
-        check.atStartup();
+        EXPECT_FALSE(check.atStartup());
         EXPECT_EQ(check.dialogs.messages(), QStringList());
         EXPECT_EQ(check.dialogs.modalCount(), 0);
     }
@@ -176,7 +177,10 @@ TEST(UpdateCheckTest, BothChecksOfferANewerBuildInTheUpdateWindow) {
             window->findChild<QPushButton*>("SkipButton")->click();
         });
 
-        fromMenu ? check.fromMenu() : check.atStartup();
+        if (fromMenu)
+            check.fromMenu();
+        else
+            EXPECT_FALSE(check.atStartup());
 
         EXPECT_EQ(check.dialogs.modalCount(), 1);
         EXPECT_EQ(offered, QString("1.2.0.%1").arg(kRunning + 4));
