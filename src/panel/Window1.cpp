@@ -337,8 +337,11 @@ void Window1::buildControls() {
 }
 
 void Window1::Event_Open() {
-    // Start-up waits for the check; it shows nothing unless a newer build is offered.
-    UpdateCheck::atStartup(mModule.platform().dialogs, mPictures, mUpdates);
+    // Start-up waits for the check; it shows nothing unless a newer build is offered. Once an
+    // installer has been opened the application is ending: the device and the settings are
+    // left as they were, for the new build to restore.
+    if (UpdateCheck::atStartup(mModule.platform().dialogs, mPictures, mUpdates))
+        return;
     mModule.Serial1 = mModule.platform().newSerialPort();
     const auto row =
         mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));

@@ -47,7 +47,8 @@ public:
     Module1& module() const { return mModule; }
 
     // The window's open handler: a quiet check for a newer build, then the stored serial port
-    // and, once it is open, the stored state.
+    // and, once it is open, the stored state; nothing after the check when it ended in the
+    // application's quit.
     void Event_Open();
 
     // Panel state.

@@ -6,11 +6,12 @@
 
 #include <QScopeGuard>
 
-void UpdateCheck::atStartup(Dialogs& dialogs, Pictures& pictures, const UpdateServices& services) {
+bool UpdateCheck::atStartup(Dialogs& dialogs, Pictures& pictures, const UpdateServices& services) {
     try {
-        check(true, dialogs, pictures, services);
+        return check(true, dialogs, pictures, services);
     } catch (...) {
         // Start-up goes on whatever became of the check; the operator can ask again from the menu.
+        return false;
     }
 }
 
@@ -36,13 +37,13 @@ VersionChecker::OfferWindow UpdateCheck::updaterWindow(Dialogs& dialogs,
     };
 }
 
-void UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
+bool UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
                         const UpdateServices& services) {
     // The update window is modal, but a menu command can still arrive while it is open (a
     // global menu bar stays live on some desktops); a second check would stack a second window.
     static bool running = false;
     if (running)
-        return;
+        return false;
     running = true;
     const auto done = qScopeGuard([] { running = false; });
 
@@ -50,6 +51,13 @@ void UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
                            pictures.get(Picture::church2));
     checker.setDialogs(&dialogs);
     checker.setFetchLimits(services.limits);
-    checker.setOfferWindow(updaterWindow(dialogs, services.installer));
+    bool quitting = false;
+    InstallerServices installer = services.installer;
+    installer.quit = [&quitting, quit = services.installer.quit](int exitCode) {
+        quitting = true;
+        quit(exitCode);
+    };
+    checker.setOfferWindow(updaterWindow(dialogs, installer));
     checker.CheckForNewVersion(quiet, 0);
+    return quitting;
 }

@@ -8,7 +8,7 @@ class Pictures;
 
 // The two ways the panel checks for a newer build. Each is one call from the main window:
 //
-//     UpdateCheck::atStartup(dialogs, pictures);   // while the main window opens
+//     if (UpdateCheck::atStartup(dialogs, pictures)) return;   // while the main window opens
 //     UpdateCheck::fromMenu(dialogs, pictures);    // "Check For Updates"
 //
 // Both check for "Tavrel" at the built-in server with the church2 picture as the logo, and show
@@ -20,11 +20,11 @@ public:
         "Unable to connect to the update server.  Please check your internet connection.";
 
     // The quiet check: no messages, and every failure is ignored. Returns once the check, and
-    // the update window if it offered one, are over. When the operator downloaded and opened an
-    // installer, the application has been asked to end with exit code 0; before the main loop
-    // runs, that request takes effect as soon as it starts.
-    static void atStartup(Dialogs& dialogs, Pictures& pictures,
-                          const UpdateServices& services = {});
+    // the update window if it offered one, are over. True when the operator downloaded and
+    // opened an installer: the application has then been asked to end with exit code 0, and the
+    // caller must not go on starting it (the installer is about to replace it).
+    [[nodiscard]] static bool atStartup(Dialogs& dialogs, Pictures& pictures,
+                                        const UpdateServices& services = {});
     // The check with its messages; a failure the check does not handle itself is reported as
     // kConnectionError.
     static void fromMenu(Dialogs& dialogs, Pictures& pictures, const UpdateServices& services = {});
@@ -34,6 +34,7 @@ public:
                                                      const InstallerServices& installer);
 
 private:
-    static void check(bool quiet, Dialogs& dialogs, Pictures& pictures,
+    // True when the check ended in the application's quit.
+    static bool check(bool quiet, Dialogs& dialogs, Pictures& pictures,
                       const UpdateServices& services);
 };

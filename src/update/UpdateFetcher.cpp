@@ -54,7 +54,11 @@ UpdateFetcher::Reply UpdateFetcher::get(const QUrl& url) {
         if (ended)
             return;
         take();
-        end(Ending::Finished);
+        // Errors past the network's own are the server's answer (a 404 is a complete reply);
+        // those below it mean the server's answer never arrived whole.
+        const bool answered = reply->error() == QNetworkReply::NoError ||
+                              reply->error() >= QNetworkReply::ContentAccessDenied;
+        end(answered ? Ending::Finished : Ending::Unreachable);
     });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         stillActive();

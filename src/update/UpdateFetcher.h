@@ -20,8 +20,11 @@ public:
     };
 
     enum class Ending {
-        // The server finished its reply, or the connection failed (the body is then empty).
+        // The server finished its reply.
         Finished,
+        // Nothing or only part of a reply arrived: the connection was refused or broke off, the
+        // name did not resolve, the TLS handshake failed. The body is empty.
+        Unreachable,
         // The inactivity limit passed; the body is what arrived before.
         Silent,
         // The overall limit passed while data was still coming.

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -232,7 +233,11 @@ void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QStrin
         if (LaunchInstaller(file)) {
             mInstaller.quit(0);
             done(QDialog::Accepted);
+            return;
         }
+        // The installer is good, only nothing here could start it: the operator can, from where
+        // it lies, so it is kept and the application stays.
+        showInstallerNotOpened(file);
         return;
     }
     // An error page kept under the installer's name would only mislead.
@@ -298,6 +303,18 @@ qint64 UpdaterWindow::allowedBytes() const {
 
 void UpdaterWindow::showDownloadFailure(const char* text) {
     DownloadLabel->setText(tr(text));
+}
+
+void UpdaterWindow::showInstallerNotOpened(const QString& file) {
+    // The path is what the operator needs from this message, and the notice's own corner cannot
+    // hold it: the advice to check later and the finished progress bar give it their room, up to
+    // the Skip button.
+    InfoLabel->hide();
+    DownloadProgress->hide();
+    DownloadLabel->setGeometry(20, 281, 266, 85);
+    DownloadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DownloadLabel->setText(
+        tr(kOpenError).arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
 }
 
 void UpdaterWindow::stopDownload() {

@@ -50,6 +50,10 @@ public:
     static constexpr char kTooLargeError[] =
         QT_TR_NOOP("The download was stopped because the server sent more data than expected, "
                    "so it was not opened and has been deleted.");
+    // "%1" is the installer's full path.
+    static constexpr char kOpenError[] =
+        QT_TR_NOOP("The installer was downloaded to %1 but could not be opened.  Open it yourself "
+                   "to install the update.");
     static constexpr char kStalledError[] =
         QT_TR_NOOP("The download was stopped because the server stopped sending data, so it was "
                    "not opened and has been deleted.");
@@ -98,6 +102,7 @@ private:
     bool takeArrivedData();
     qint64 allowedBytes() const;
     void showDownloadFailure(const char* text);
+    void showInstallerNotOpened(const QString& file);
     // Ends a running transfer without a completion report and deletes what it had written.
     void stopDownload();
     void failDownload(const char* text);

@@ -17,10 +17,20 @@ qint32 VersionChecker::CheckForNewVersion(bool quiet, qint32 skippedBuild) {
     const UpdateFetcher::Reply reply = fetcher.get(url);
 
     using Ending = UpdateFetcher::Ending;
-    if (reply.ending == Ending::Refused)
+    switch (reply.ending) {
+    case Ending::Refused:
         throw UpdateCheckFailure("the update server's address is not https");
-    // Past the overall or the size limit the reply counts as no document at all.
-    const bool usable = reply.ending == Ending::Finished || reply.ending == Ending::Silent;
+    case Ending::Unreachable:
+    case Ending::Silent:
+    case Ending::TooSlow:
+        // No whole reply came back; telling the operator he is up to date would be a guess.
+        throw UpdateCheckFailure("no complete reply from the update server");
+    case Ending::Finished:
+    case Ending::TooLarge:
+        break;
+    }
+    // Past the size limit the reply counts as no document at all.
+    const bool usable = reply.ending == Ending::Finished;
 
     const qint32 baseline = skippedBuild >= 1 ? skippedBuild : AppVersion::running().buildNumber;
     const UpdateDocument::Decision decision =

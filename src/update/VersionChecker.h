@@ -28,8 +28,8 @@ public:
     // otherwise, when a check with messages found nothing newer, or when the reply is no XML
     // document; -1 when no entry decided. `skippedBuild` of 1 or more replaces the running
     // build as the baseline. A quiet check shows no messages, but it does show the window.
-    // Throws UpdateCheckFailure when the server's address is refused or an entry has an empty
-    // element.
+    // Throws UpdateCheckFailure when the server's address is refused, when no complete reply
+    // came back (no connection, a reply cut short, a time-out) or an entry has an empty element.
     qint32 CheckForNewVersion(bool quiet, qint32 skippedBuild);
 
     // The version of this update check itself, not of the application.

@@ -102,9 +102,11 @@ TEST_F(MenuBarTest, AboutShowsOneModalWindowThatAKeyOrAClickCloses) {
     }
 }
 
-TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysTheVersionIsTheNewest) {
+TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysSo) {
     item("CheckUpdate")->trigger();
-    EXPECT_EQ(test.dialogs.messages(), QStringList{"You have the most recent version of Tavrel."});
+    EXPECT_EQ(test.dialogs.messages(),
+              QStringList{"Unable to connect to the update server.  Please check your internet "
+                          "connection."});
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 

@@ -72,6 +72,10 @@ void HttpTestServer::stall(const QString& path, const QByteArray& body, qint64 s
     mRoutes.insert(path, {Kind::Stall, body, 200, {}, {}, sent});
 }
 
+void HttpTestServer::cut(const QString& path, const QByteArray& body, qint64 sent) {
+    mRoutes.insert(path, {Kind::Cut, body, 200, {}, {}, sent});
+}
+
 void HttpTestServer::chunked(const QString& path, const QByteArray& body, qint64 announcedLength) {
     mRoutes.insert(path, {Kind::Chunked, body, 200, {}, {}, announcedLength});
 }
@@ -159,6 +163,10 @@ void HttpTestServer::answer(QTcpSocket* socket, const QString& path) {
     case Kind::Stall:
         socket->write(head(200, route.body.size()) + route.body.left(route.count));
         mConnections[socket].pending = route.body.mid(route.count);
+        break;
+    case Kind::Cut:
+        socket->write(head(200, route.body.size()) + route.body.left(route.count));
+        socket->disconnectFromHost();
         break;
     case Kind::Chunked:
         socket->write(chunkedHead(route.count) + chunk(route.body) + chunk({}));

@@ -46,6 +46,9 @@ public:
     // Sends the headers with the full length and the first `sent` bytes of the body, then
     // nothing more, holding the connection open.
     void stall(const QString& path, const QByteArray& body, qint64 sent);
+    // Sends the headers with the full length and the first `sent` bytes of the body, then
+    // closes the connection: a reply cut short.
+    void cut(const QString& path, const QByteArray& body, qint64 sent);
     // Sends the body in chunked encoding; with `announcedLength` of 0 or more, a Content-Length
     // header claims that many bytes as well.
     void chunked(const QString& path, const QByteArray& body, qint64 announcedLength = -1);
@@ -66,14 +69,15 @@ signals:
     void transferAbandoned(const QString& path);
 
 private:
-    enum class Kind { Body, Redirect, CloseAtOnce, Trickle, Silence, Stall, Chunked, Endless };
+    enum class Kind { Body, Redirect, CloseAtOnce, Trickle, Silence, Stall, Cut, Chunked, Endless };
     struct Route {
         Kind kind = Kind::Body;
         QByteArray body;
         int status = 200;
         QString location;
         std::chrono::milliseconds interval{0};
-        // Stall: the bytes sent before going quiet. Chunked: the length announced, if any.
+        // Stall, Cut: the bytes sent before going quiet or hanging up. Chunked: the length
+        // announced, if any.
         qint64 count = -1;
     };
     struct Connection {

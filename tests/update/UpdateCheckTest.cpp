@@ -27,7 +27,7 @@ const QString kConnectionError =
     "Unable to connect to the update server.  Please check your internet connection.";
 const qint32 kRunning = AppVersion::running().buildNumber;
 
-enum class Server { Serves, Trickles, Silent, Down, NotHttps };
+enum class Server { Serves, Trickles, Silent, HangsUp, CutsShort, Down, TlsToPlainHttp, NotHttps };
 
 struct Case {
     const char* name;
@@ -65,8 +65,19 @@ struct Check {
         case Server::Silent:
             server.silence(kDocumentPath);
             break;
+        case Server::HangsUp:
+            server.closeAtOnce(kDocumentPath);
+            break;
+        case Server::CutsShort:
+            server.cut(kDocumentPath, reply, reply.size() / 2);
+            break;
         case Server::Down:
             server.stop();
+            break;
+        case Server::TlsToPlainHttp:
+            // The handshake meets a server that speaks no TLS.
+            server.serve(kDocumentPath, reply);
+            services.serverAddress.replace("http://", "https://");
             break;
         case Server::NotHttps:
             services.serverAddress = "http://192.0.2.1/Tavrel_II_files";
@@ -74,7 +85,8 @@ struct Check {
         }
     }
 
-    void atStartup() { UpdateCheck::atStartup(dialogs, pictures, services); }
+    // True when the check ended in the application's quit.
+    bool atStartup() { return UpdateCheck::atStartup(dialogs, pictures, services); }
     void fromMenu() { UpdateCheck::fromMenu(dialogs, pictures, services); }
 };
 
@@ -103,13 +115,17 @@ TEST(UpdateCheckTest, AtStartupNothingIsShownWhateverTheServerDoes) {
         {"not well-formed", Server::Serves, "<Updates>"},
         {"a trickle", Server::Trickles, documentWith(TestDocuments::entryForBuild(kRunning + 1))},
         {"silence", Server::Silent, {}},
+        {"hangs up", Server::HangsUp, {}},
+        {"cut short", Server::CutsShort, documentWith(TestDocuments::entryForBuild(kRunning + 1))},
         {"down", Server::Down, {}},
+        {"no TLS", Server::TlsToPlainHttp,
+         documentWith(TestDocuments::entryForBuild(kRunning + 1))},
         {"not https", Server::NotHttps, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Check check(c.server, c.reply);
-        check.atStartup();
+        EXPECT_FALSE(check.atStartup());
         EXPECT_EQ(check.dialogs.messages(), QStringList());
         EXPECT_EQ(check.dialogs.modalCount(), 0);
     }
@@ -125,10 +141,20 @@ TEST(UpdateCheckTest, FromTheMenuEveryOutcomeIsTold) {
          {kMostRecent}},
         {{"an empty Changes", Server::Serves, emptyChanges()}, {kConnectionError}},
         {{"not https", Server::NotHttps, {}}, {kConnectionError}},
-        {{"down", Server::Down, {}}, {kMostRecent}},
-        {{"a trickle", Server::Trickles, documentWith(TestDocuments::entryForBuild(kRunning + 1))},
+        {{"a complete reply that is no XML", Server::Serves, "<html><body>Oops</html>"},
          {kMostRecent}},
         {{"only other applications", Server::Serves, otherApplicationOnly()}, {}},
+        // No whole reply came back, so nobody can say whether a newer build exists.
+        {{"down", Server::Down, {}}, {kConnectionError}},
+        {{"hangs up", Server::HangsUp, {}}, {kConnectionError}},
+        {{"cut short", Server::CutsShort, documentWith(TestDocuments::entryForBuild(kRunning + 1))},
+         {kConnectionError}},
+        {{"silence", Server::Silent, {}}, {kConnectionError}},
+        {{"a trickle", Server::Trickles, documentWith(TestDocuments::entryForBuild(kRunning + 1))},
+         {kConnectionError}},
+        {{"no TLS", Server::TlsToPlainHttp,
+          documentWith(TestDocuments::entryForBuild(kRunning + 1))},
+         {kConnectionError}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.check.name);
@@ -151,7 +177,10 @@ TEST(UpdateCheckTest, BothChecksOfferANewerBuildInTheUpdateWindow) {
             window->findChild<QPushButton*>("SkipButton")->click();
         });
 
-        fromMenu ? check.fromMenu() : check.atStartup();
+        if (fromMenu)
+            check.fromMenu();
+        else
+            EXPECT_FALSE(check.atStartup());
 
         EXPECT_EQ(check.dialogs.modalCount(), 1);
         EXPECT_EQ(offered, QString("1.2.0.%1").arg(kRunning + 4));

@@ -53,7 +53,7 @@ struct Offer {
             QFile opening(file);
             if (opening.open(QIODevice::ReadOnly))
                 openedBytes = opening.readAll();
-            return true;
+            return systemOpensIt;
         };
         installer.quit = [this](int code) { quits.append(code); };
     }
@@ -63,6 +63,8 @@ struct Offer {
     QTemporaryDir folder;
     QString updateServer;
     InstallerServices installer;
+    // Whether the system finds a program for the installer.
+    bool systemOpensIt = true;
     QStringList opened;
     QByteArray openedBytes;
     QList<int> quits;
@@ -196,6 +198,39 @@ TEST(UpdaterWindowTest, ASignedInstallerIsOpenedAndTheApplicationQuits) {
     EXPECT_EQ(offer.quits, QList<int>{0});
     EXPECT_EQ(offer.label("DownloadLabel"), kQuitNotice);
     EXPECT_EQ(offer.progress(), 100);
+}
+
+TEST(UpdaterWindowTest, AnInstallerTheSystemCannotOpenIsKeptWhereTheOperatorIsToldAndNothingQuits) {
+    Offer offer;
+    offer.systemOpensIt = false;
+    offer.server.serve("/files/Setup.dmg", kInstaller);
+    offer.open(offer.server.baseUrl() + "/files/Setup.dmg", offer.signer.sign(kInstaller), true);
+    QSignalSpy closed(offer.window.get(), &QDialog::finished);
+
+    offer.pressDownload();
+    ASSERT_TRUE(offer.downloadEnded());
+
+    const QString installer = QDir(offer.folder.path()).filePath("Setup.dmg");
+    EXPECT_EQ(offer.opened, QStringList{installer});
+    EXPECT_EQ(offer.label("DownloadLabel"),
+              "The installer was downloaded to " + QDir::toNativeSeparators(installer) +
+                  " but could not be opened.  Open it yourself to install the update.");
+    auto* notice = offer.control<QLabel>("DownloadLabel");
+    EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the path is cut off";
+    EXPECT_TRUE(offer.quits.isEmpty());
+    EXPECT_EQ(closed.count(), 0);
+    // Download again would only fetch the same file over the one the operator is told about.
+    EXPECT_FALSE(offer.button("RightButton")->isEnabled());
+    EXPECT_TRUE(offer.button("LeftButton")->isEnabled());
+
+    offer.button("LeftButton")->click();
+
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(offer.window->result(), QDialog::Rejected);
+    QFile kept(installer);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), kInstaller);
+    EXPECT_TRUE(offer.quits.isEmpty());
 }
 
 TEST(UpdaterWindowTest, AFailedDownloadIsReportedAndNothingIsOpened) {

@@ -242,9 +242,10 @@ TEST(VersionCheckerTest, WhatTheOperatorSeesForEachDocument) {
          {kMostRecent},
          {}},
         {"not well-formed, quiet", Server::Serves, "<html><body>Oops</html>", true, 0, 0, {}, {}},
-        {"an empty reply", Server::EmptyReply, {}, false, 0, 0, {kMostRecent}, {}},
-        {"the server is down", Server::Down, {}, false, 0, 0, {kMostRecent}, {}},
-        {"the server is down, quiet", Server::Down, {}, true, 0, 0, {}, {}},
+        // Without a whole reply the check cannot tell; its caller reports the failure.
+        {"an empty reply", Server::EmptyReply, {}, false, 0, 0, {}, {}, true},
+        {"the server is down", Server::Down, {}, false, 0, 0, {}, {}, true},
+        {"the server is down, quiet", Server::Down, {}, true, 0, 0, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,8 +285,8 @@ TEST(VersionCheckerTest, AServerThatTricklesEndsTheCheckAtTheOverallLimit) {
     // each byte well within the inactivity limit.
     const QByteArray reply = documentWith(entry(kRunning + 1));
     const Seen seen = check(Server::Trickles, reply, false, 0);
-    EXPECT_EQ(seen.result, 0);
-    EXPECT_EQ(seen.messages, QStringList{kMostRecent});
+    EXPECT_TRUE(seen.failed);
+    EXPECT_EQ(seen.messages, QStringList());
     EXPECT_TRUE(seen.offers.isEmpty());
 }
 
