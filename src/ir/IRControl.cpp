@@ -198,6 +198,12 @@ void IRControl::IRLearnTimer_Action() {
     status.SysReady->setText(kPressRemoteButton);
     status.SplitText->setText(kLearning);
     mModule.SystemWrite(irCommand("I2", mModule.AVSourceNum, LearningButton));
+    // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
+    // prompts, and the windows where the closed message box was. Painting is all that happens
+    // here; the operator's clicks and keys of the wait are not handled.
+    mMain.repaint();
+    if (isVisible())
+        repaint();
     mModule.platform().clock.delay(kLearnTime);
     mModule.AVButtonPressed = false;
     IRLearnTimer->stop();
