@@ -226,6 +226,8 @@ private:
     DisplayColumn& column(Display display);
 
     void buildMenuBar();
+    // The IR panel was closed by its close box.
+    void IRControl_Close();
     void changeSerialPort();
     void resetDatabase();
 

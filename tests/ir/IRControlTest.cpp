@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -79,7 +80,8 @@ protected:
 };
 
 TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigned) {
-    window->move(37, 52);
+    // Small enough for the panel to fit beside it on the test screen.
+    window->setGeometry(37, 52, 200, 150);
     ASSERT_EQ(window->openIRControl(), nullptr);
     EXPECT_FALSE(module->IRWinVisible);
 
@@ -147,6 +149,46 @@ TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
     }
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+// Where the window manager puts the panel: beside the main window when it fits on the screen
+// there, otherwise pulled back just far enough to lie wholly on the screen, still level with
+// the main window's top where that fits.
+TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect main;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"room to the right", QRect(screen.topLeft() + QPoint(20, 30), QSize(200, 150)), true},
+        {"at the right edge", QRect(screen.topRight() + QPoint(-300, 30), QSize(250, 150)), false},
+        {"low on the screen", QRect(screen.bottomLeft() + QPoint(20, -200), QSize(200, 150)),
+         false},
+        {"in the bottom right corner",
+         QRect(screen.bottomRight() + QPoint(-250, -200), QSize(200, 150)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (IRControl* open = window->openIRControl())
+            open->close();
+        window->setGeometry(c.main);
+        const QRect main = window->frameGeometry();
+
+        const QRect placed = window->irControl()->frameGeometry();
+
+        EXPECT_TRUE(screen.contains(placed))
+            << placed.x() << ',' << placed.y() << ' ' << placed.width() << 'x' << placed.height();
+        if (c.beside) {
+            EXPECT_EQ(placed.topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+        } else {
+            EXPECT_TRUE(placed.right() == screen.right() || placed.bottom() == screen.bottom());
+            EXPECT_EQ(placed.right() == screen.right(),
+                      main.right() + 10 + placed.width() > screen.right());
+            EXPECT_EQ(placed.top() == main.top(), main.top() + placed.height() <= screen.bottom());
+        }
+    }
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
@@ -338,7 +380,7 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     window->AV2Source->click();
     EXPECT_EQ(window->openIRControl(), nullptr);
 
-    window->move(120, 80);
+    window->setGeometry(120, 80, 200, 150);
     IRControl* fresh = window->irControl();
 
     ASSERT_NE(fresh, nullptr);

@@ -411,7 +411,8 @@ TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start();
-        window->move(64, 48);
+        // Small enough for the panel to fit beside it on the test screen.
+        window->setGeometry(64, 48, 200, 150);
         c.before(*window);
         const IRControl* before = window->openIRControl();
 
