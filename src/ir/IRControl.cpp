@@ -75,6 +75,8 @@ IRControl::IRControl(Window1& main, Pictures& pictures)
     // Closing ends this panel; the next use builds a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    // Assistive tools name the pop-up by its label.
+    Label1->setBuddy(Device);
     Device_Open();
     Event_Open();
 }

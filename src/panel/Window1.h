@@ -216,6 +216,7 @@ private:
     };
 
     void buildControls();
+    void nameControls();
     void DisplayButton_Action(Display display, Source source);
     void AVSourceButton_Action(int index);
     // The A/V source button whose command this is ("A3" is the button captioned AV2).

@@ -5,6 +5,8 @@
 #include "Printing.h"
 #include "PushableBevel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -189,6 +191,67 @@ TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
             EXPECT_EQ(placed.top() == main.top(), main.top() + placed.height() <= screen.bottom());
         }
     }
+}
+
+// Keyboard users and assistive tools reach every key as a button: Tab brings the focus to it,
+// Space and Return press it as the mouse does, a screen reader names it and can press it.
+TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPress) {
+    IRControl* ir = panel();
+    ir->Device->setCurrentIndex(1);
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        SCOPED_TRACE(kKeys[i].name);
+        ClickableCanvas* key = ir->ControlButton[i];
+        const QByteArray sent = QByteArray("I12") + kKeys[i].digit;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->text(QAccessible::Name), kKeys[i].name);
+        EXPECT_EQ(key->focusPolicy(), Qt::StrongFocus);
+
+        for (const Qt::Key pressing : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            test.line.clear();
+            QTest::keyPress(key, pressing);
+            EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
+            EXPECT_TRUE(key->MouseDwn) << "pressed face while the key is held";
+            QTest::keyRelease(key, pressing);
+            EXPECT_FALSE(key->MouseDwn);
+        }
+
+        test.line.clear();
+        QAccessibleActionInterface* actions = spoken->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
+        EXPECT_FALSE(key->MouseDwn);
+
+        // Other keys are not the button's.
+        test.line.clear();
+        QTest::keyClick(key, Qt::Key_A);
+        QTest::keyClick(key, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_TRUE(test.line.commands.isEmpty());
+    }
+
+    // Tab walks from the pop-up through the keys in their order.
+    ir->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ir));
+    ir->Device->setFocus(Qt::TabFocusReason);
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ir->ControlButton[i]) << kKeys[i].name;
+    }
+}
+
+// A screen reader names the pop-up by the label beside it.
+TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
+    IRControl* ir = panel();
+    EXPECT_EQ(ir->Label1->buddy(), ir->Device);
+    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->Device);
+    ASSERT_NE(popUp, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : popUp->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{"Device:"});
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
