@@ -7,7 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 packages=(g++ cmake ninja-build pkg-config
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev xvfb xauth xdotool dpkg-dev man-db strace lintian appstream desktop-file-utils qt6-svg-dev libxcb1-dev libssl-dev qt6-base-private-dev clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils dpkg-dev man-db strace lintian
+          appstream desktop-file-utils qt6-svg-dev libxcb1-dev libssl-dev qt6-base-private-dev
+          clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

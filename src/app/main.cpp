@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
     Module1 module(platform);
     Tavrel tavrel(module, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     Pictures pictures;
+    // The picture the desktop entry shows for the application; every window and message box
+    // takes it from here.
+    QApplication::setWindowIcon(pictures.get(Picture::church2));
     Window1 window(module, tavrel, pictures);
 
     if (!tavrel.Event_Open())

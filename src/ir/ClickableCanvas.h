@@ -8,7 +8,8 @@ class QPainter;
 
 // A canvas that acts on the mouse press, not on the release: the IR panel's keys must reach the
 // device the moment the operator presses them, as on the remote control they stand for. The
-// owner draws it (Paint) and hears about the press and the release.
+// owner draws it (Paint) and hears about the press and the release. From the keyboard it is a
+// button: it takes the focus, and Space or Return press it like the mouse.
 class ClickableCanvas : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ public:
         mMouseDown = std::move(handler);
     }
 
+    // A press and its release, as a click would make them.
+    void click();
+
 signals:
     void Action(ClickableCanvas* canvas);
     void MouseUp(ClickableCanvas* canvas);
@@ -35,9 +39,12 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void press();
     void release();
 
     std::function<bool(ClickableCanvas*)> mMouseDown;

@@ -7,9 +7,12 @@
 #include "Window1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -49,6 +52,9 @@ constexpr std::chrono::seconds kLearnTime{5};
 // A source click is picked up within a quarter of a second.
 constexpr std::chrono::milliseconds kLearnTick{250};
 
+// Between the main window's right edge and the panel.
+constexpr int kGapToMainWindow = 10;
+
 const QColor kFrameColour(0x00, 0x33, 0x99);
 constexpr int kFrameMargin = 10;
 constexpr qreal kFrameCornerRadius = 15 / 2.0;
@@ -69,6 +75,8 @@ IRControl::IRControl(Window1& main, Pictures& pictures)
     // Closing ends this panel; the next use builds a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    // Assistive tools name the pop-up by its label.
+    Label1->setBuddy(Device);
     Device_Open();
     Event_Open();
 }
@@ -112,14 +120,41 @@ void IRControl::Device_Open() {
 
 void IRControl::Event_Open() {
     IRLearnTimer->stop();
-    const QRect main = mMain.frameGeometry();
-    move(main.x() + main.width() + 10, main.y());
+    placeBeside(mMain);
     mModule.IRWinVisible = true;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         Icons[0][i] = mPictures.get(kKeys[i].normal);
         Icons[1][i] = mPictures.get(kKeys[i].pressed);
     }
     update();
+}
+
+void IRControl::placeBeside(const QWidget& main) {
+    const QRect mainFrame = main.frameGeometry();
+    const QRect mainInside = main.geometry();
+    // The panel's own frame is not known before it is shown; the main window's is the best
+    // guess of what the window manager will add.
+    const QMargins decoration(
+        mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+        mainFrame.right() - mainInside.right(), mainFrame.bottom() - mainInside.bottom());
+    const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMainWindow, mainFrame.top()),
+                       size().grownBy(decoration));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(), [&beside](const QScreen* screen) {
+            return screen->availableGeometry().contains(beside);
+        })) {
+        move(beside.topLeft());
+        return;
+    }
+    // Off the edge of the screen the operator could reach neither its keys nor its close box.
+    const QScreen* screen = main.screen();
+    if (!screen) {
+        move(beside.topLeft());
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    move(qBound(room.left(), beside.left(), room.right() + 1 - beside.width()),
+         qBound(room.top(), beside.top(), room.bottom() + 1 - beside.height()));
 }
 
 void IRControl::Event_Close() {
@@ -198,6 +233,12 @@ void IRControl::IRLearnTimer_Action() {
     status.SysReady->setText(kPressRemoteButton);
     status.SplitText->setText(kLearning);
     mModule.SystemWrite(irCommand("I2", mModule.AVSourceNum, LearningButton));
+    // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
+    // prompts, and the windows where the closed message box was. Painting is all that happens
+    // here; the operator's clicks and keys of the wait are not handled.
+    mMain.repaint();
+    if (isVisible())
+        repaint();
     mModule.platform().clock.delay(kLearnTime);
     mModule.AVButtonPressed = false;
     IRLearnTimer->stop();

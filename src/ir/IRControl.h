@@ -62,6 +62,9 @@ protected:
 
 private:
     void buildControls();
+    // Beside the main window where the panel fits on a screen there; otherwise as near to that
+    // as the main window's screen allows.
+    void placeBeside(const QWidget& main);
 
     Window1& mMain;
     Module1& mModule;

@@ -21,6 +21,7 @@ IRControl* Window1::irControl() {
         connect(mIRControl, &IRControl::Closed, this, [this](IRControl* closed) {
             if (mIRControl == closed)
                 mIRControl = nullptr;
+            IRControl_Close();
         });
         mIRControl->show();
     }

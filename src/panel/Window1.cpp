@@ -128,6 +128,7 @@ Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, Updat
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tavrel Broadcast System"));
     buildControls();
+    nameControls();
     buildMenuBar();
     nameShortcutKeys();
     // Key events are watched where they enter the window, before any control sees them, so

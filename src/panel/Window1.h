@@ -217,6 +217,7 @@ private:
     };
 
     void buildControls();
+    void nameControls();
     void DisplayButton_Action(Display display, Source source);
     void AVSourceButton_Action(int index);
     // The A/V source button whose command this is ("A3" is the button captioned AV2).
@@ -229,6 +230,8 @@ private:
     void buildMenuBar();
     // Each button that a function key presses names its key in its tooltip.
     void nameShortcutKeys();
+    // The IR panel was closed by its close box.
+    void IRControl_Close();
     void changeSerialPort();
     void resetDatabase();
 

@@ -157,10 +157,12 @@ void Window1::AVSourceButton_Action(int index) {
     const AVSourceButton& source = kAVSourceButtons[static_cast<size_t>(index)];
     PushableBevel* button = mAVSources[static_cast<size_t>(index)];
     mModule.AVSourceNum = source.number;
-    // While the device learns IR codes, the buttons only say whose remote control is taught.
+    // While the device learns IR codes, the buttons only say whose remote control is taught;
+    // the column shows the operator that source, pressed, until the next one is named.
     if (mModule.IRLearningMode) {
         mModule.AVButtonPressed = true;
-        button->setValue(!button->Value());
+        for (PushableBevel* each : mAVSources)
+            each->setValue(each == button);
         return;
     }
     // The IR panel plays the codes of the source the operator last chose here.

@@ -62,8 +62,8 @@ void Window1::_About_Action() {
 }
 
 void Window1::_OpenIR_Action() {
-    // Decided by what the operator sees, not by the item's text: the panel's own close box
-    // leaves the text as it was.
+    // Decided by what the operator sees, not by the item's text: learning mode opens the panel
+    // without changing the text.
     IRControl* panel = openIRControl();
     if (panel && panel->isVisible()) {
         panel->hide();
@@ -72,6 +72,11 @@ void Window1::_OpenIR_Action() {
     }
     irControl()->show();
     menuItem(QStringLiteral("OpenIR"))->setText(kCloseIR);
+}
+
+void Window1::IRControl_Close() {
+    // The item must not offer to close a panel that is gone.
+    menuItem(QStringLiteral("OpenIR"))->setText(kOpenIR);
 }
 
 void Window1::_CheckUpdate_Action() {

@@ -55,11 +55,19 @@ QProcessEnvironment VirtualDisplay::showingOn(QProcessEnvironment environment) c
 }
 
 std::optional<QString> VirtualDisplay::xdotool(const QStringList& arguments) {
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+std::optional<QString> VirtualDisplay::xprop(const QStringList& arguments) {
+    return run(QStringLiteral("xprop"), arguments);
+}
+
+std::optional<QString> VirtualDisplay::run(const QString& program, const QStringList& arguments) {
     QProcess tool;
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("DISPLAY"), mName);
     tool.setProcessEnvironment(environment);
-    tool.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), arguments);
+    tool.start(QStandardPaths::findExecutable(program), arguments);
     if (!tool.waitForFinished(E2EWait::kLimitMs) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0) {
         tool.kill();

@@ -26,8 +26,12 @@ public:
 
     // Runs xdotool on this display; its standard output, or nothing when it failed.
     std::optional<QString> xdotool(const QStringList& arguments);
+    // Runs xprop on this display, the same way.
+    std::optional<QString> xprop(const QStringList& arguments);
 
 private:
+    std::optional<QString> run(const QString& tool, const QStringList& arguments);
+
     QProcess mServer;
     QString mName;
 };

@@ -5,8 +5,11 @@
 #include "Printing.h"
 #include "PushableBevel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -79,7 +82,8 @@ protected:
 };
 
 TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigned) {
-    window->move(37, 52);
+    // Small enough for the panel to fit beside it on the test screen.
+    window->setGeometry(37, 52, 200, 150);
     ASSERT_EQ(window->openIRControl(), nullptr);
     EXPECT_FALSE(module->IRWinVisible);
 
@@ -147,6 +151,107 @@ TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
     }
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+// Where the window manager puts the panel: beside the main window when it fits on the screen
+// there, otherwise pulled back just far enough to lie wholly on the screen, still level with
+// the main window's top where that fits.
+TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect main;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"room to the right", QRect(screen.topLeft() + QPoint(20, 30), QSize(200, 150)), true},
+        {"at the right edge", QRect(screen.topRight() + QPoint(-300, 30), QSize(250, 150)), false},
+        {"low on the screen", QRect(screen.bottomLeft() + QPoint(20, -200), QSize(200, 150)),
+         false},
+        {"in the bottom right corner",
+         QRect(screen.bottomRight() + QPoint(-250, -200), QSize(200, 150)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (IRControl* open = window->openIRControl())
+            open->close();
+        window->setGeometry(c.main);
+        const QRect main = window->frameGeometry();
+
+        const QRect placed = window->irControl()->frameGeometry();
+
+        EXPECT_TRUE(screen.contains(placed))
+            << placed.x() << ',' << placed.y() << ' ' << placed.width() << 'x' << placed.height();
+        if (c.beside) {
+            EXPECT_EQ(placed.topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+        } else {
+            EXPECT_TRUE(placed.right() == screen.right() || placed.bottom() == screen.bottom());
+            EXPECT_EQ(placed.right() == screen.right(),
+                      main.right() + 10 + placed.width() > screen.right());
+            EXPECT_EQ(placed.top() == main.top(), main.top() + placed.height() <= screen.bottom());
+        }
+    }
+}
+
+// Keyboard users and assistive tools reach every key as a button: Tab brings the focus to it,
+// Space and Return press it as the mouse does, a screen reader names it and can press it.
+TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPress) {
+    IRControl* ir = panel();
+    ir->Device->setCurrentIndex(1);
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        SCOPED_TRACE(kKeys[i].name);
+        ClickableCanvas* key = ir->ControlButton[i];
+        const QByteArray sent = QByteArray("I12") + kKeys[i].digit;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->text(QAccessible::Name), kKeys[i].name);
+        EXPECT_EQ(key->focusPolicy(), Qt::StrongFocus);
+
+        for (const Qt::Key pressing : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            test.line.clear();
+            QTest::keyPress(key, pressing);
+            EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
+            EXPECT_TRUE(key->MouseDwn) << "pressed face while the key is held";
+            QTest::keyRelease(key, pressing);
+            EXPECT_FALSE(key->MouseDwn);
+        }
+
+        test.line.clear();
+        QAccessibleActionInterface* actions = spoken->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
+        EXPECT_FALSE(key->MouseDwn);
+
+        // Other keys are not the button's.
+        test.line.clear();
+        QTest::keyClick(key, Qt::Key_A);
+        QTest::keyClick(key, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_TRUE(test.line.commands.isEmpty());
+    }
+
+    // Tab walks from the pop-up through the keys in their order.
+    ir->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ir));
+    ir->Device->setFocus(Qt::TabFocusReason);
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ir->ControlButton[i]) << kKeys[i].name;
+    }
+}
+
+// A screen reader names the pop-up by the label beside it.
+TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
+    IRControl* ir = panel();
+    EXPECT_EQ(ir->Label1->buddy(), ir->Device);
+    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->Device);
+    ASSERT_NE(popUp, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : popUp->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{"Device:"});
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
@@ -338,7 +443,7 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     window->AV2Source->click();
     EXPECT_EQ(window->openIRControl(), nullptr);
 
-    window->move(120, 80);
+    window->setGeometry(120, 80, 200, 150);
     IRControl* fresh = window->irControl();
 
     ASSERT_NE(fresh, nullptr);

@@ -5,8 +5,12 @@
 #include "PushableBevel.h"
 #include "StatusContainer.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
+#include <QMouseEvent>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -20,6 +24,53 @@ const QString kPressRemote = "Press the button on the IR Remote Controller";
 const QString kLearning = "Now learning the new command";
 
 using Button = PushableBevel* Window1::*;
+
+// What reached the screen and what of the operator's input was handled: the text of each label
+// as it was painted, the area of a window that was painted, and every input event delivered.
+class ScreenWatch : public QObject {
+public:
+    explicit ScreenWatch(QList<QLabel*> labels, QWidget* canvas)
+        : mLabels(std::move(labels)), mCanvas(canvas) {
+        // Application-wide, so that no input event anywhere goes unseen.
+        qApp->installEventFilter(this);
+    }
+    ~ScreenWatch() override { qApp->removeEventFilter(this); }
+
+    void clear() {
+        painted.clear();
+        canvasPainted = QRegion();
+        input.clear();
+    }
+
+    QMap<QString, QString> painted; // label's name: its text when it was last painted
+    QRegion canvasPainted;
+    QList<QEvent::Type> input;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (watched == mCanvas)
+                canvasPainted += static_cast<QPaintEvent*>(event)->region();
+            else if (auto* label = qobject_cast<QLabel*>(watched); mLabels.contains(label))
+                painted[label->objectName()] = label->text();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            input << event->type();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QList<QLabel*> mLabels;
+    QWidget* mCanvas;
+};
 
 class IRLearningTest : public PanelFixture {
 protected:
@@ -173,6 +224,63 @@ TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds)
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
 }
 
+// The five seconds hold the thread: what the operator is to read during them must be on the
+// screen when they begin, the message box just closed must not stay drawn over the panel, and
+// what the operator clicks or types meanwhile must not run.
+TEST_F(IRLearningTest, TheWaitBeginsWithThePromptsOnScreenAndLetsNoInputThrough) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    enterLearningMode();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel()));
+    pressKey(0);
+    click(&Window1::AV1Source);
+    QCoreApplication::processEvents();
+
+    ScreenWatch screen({status().SysReady, status().SplitText}, window->canvas());
+    duringMessage = [&](const QString& text) {
+        if (text != kAimRemote)
+            return;
+        // Whatever was drawn before the box closed is hidden behind it.
+        screen.clear();
+        // The operator clicks AV2 and presses F1 as soon as the box has gone.
+        const QPoint middle = window->AV2Source->rect().center();
+        QCoreApplication::postEvent(window->AV2Source,
+                                    new QMouseEvent(QEvent::MouseButtonPress, middle,
+                                                    window->AV2Source->mapToGlobal(middle),
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(window->AV2Source,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, middle,
+                                                    window->AV2Source->mapToGlobal(middle),
+                                                    Qt::LeftButton, Qt::NoButton, {}));
+        QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, {}));
+    };
+    struct AtWait {
+        QMap<QString, QString> painted;
+        bool wholeCanvasPainted = false;
+        QList<QEvent::Type> input;
+        int avSource = 0;
+    };
+    std::optional<AtWait> atWait;
+    test.clock.onDelay([&](qint64 ms) {
+        if (ms == 5000)
+            atWait = AtWait{screen.painted, screen.canvasPainted.contains(window->canvas()->rect()),
+                            screen.input, module->AVSourceNum};
+    });
+
+    tick();
+    test.clock.onDelay({});
+    QCoreApplication::removePostedEvents(window->AV2Source);
+    QCoreApplication::removePostedEvents(window.get());
+
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
+    ASSERT_TRUE(atWait.has_value());
+    EXPECT_EQ(atWait->painted,
+              (QMap<QString, QString>{{"SysReady", kPressRemote}, {"SplitText", kLearning}}));
+    EXPECT_TRUE(atWait->wholeCanvasPainted);
+    EXPECT_TRUE(atWait->input.isEmpty()) << atWait->input.size() << " input events handled";
+    EXPECT_EQ(atWait->avSource, 1);
+}
+
 TEST_F(IRLearningTest, EachKeyAndSourceGiveTheirLearnCommandOneAfterAnother) {
     struct Case {
         int key;
@@ -245,8 +353,9 @@ TEST_F(IRLearningTest, ASourceClickedBeforeTheKeyChangesNothingAndIsTaughtOnTheF
     EXPECT_EQ(rows("Video"), storedVideo);
     // Learning clicks do not move the pop-up either.
     EXPECT_EQ(panel()->Device->currentIndex(), 0);
-    EXPECT_FALSE(window->AV3Source->Value());
-    EXPECT_TRUE(window->AV1Source->Value());
+    // The face shows the source named for learning, not the one the device is switched to.
+    EXPECT_TRUE(window->AV3Source->Value());
+    EXPECT_FALSE(window->AV1Source->Value());
     EXPECT_FALSE(panel()->IRLearnTimer->isActive());
 
     pressKey(4);
@@ -302,7 +411,8 @@ TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start();
-        window->move(64, 48);
+        // Small enough for the panel to fit beside it on the test screen.
+        window->setGeometry(64, 48, 200, 150);
         c.before(*window);
         const IRControl* before = window->openIRControl();
 

@@ -103,38 +103,38 @@ TEST_F(AVSourceAndScalerTest, PushingThePressedAVSourceButtonSendsAndStoresItAga
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
 }
 
-TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsItselfInverted) {
+TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsItPressed) {
     struct Case {
         Button button;
         int number;
         bool pressedBefore;
+        bool byClick; // the operator's click, else a push from code (a function key)
     };
     const Case cases[] = {
-        {&Window1::AV3Source, 3, false},
-        {&Window1::AV1Source, 1, true},
-        {&Window1::AV2Source, 2, true},
-        {&Window1::AV4Source, 4, false},
+        {&Window1::AV3Source, 3, false, true},  {&Window1::AV1Source, 1, true, true},
+        {&Window1::AV1Source, 1, true, true},   {&Window1::AV2Source, 2, true, false},
+        {&Window1::AV4Source, 4, false, false},
     };
     start();
     module->IRLearningMode = true;
     for (const Case& c : cases) {
-        PushableBevel* pushed = button(c.button);
-        SCOPED_TRACE(pushed->objectName().toStdString());
-        pushed->setValue(c.pressedBefore);
-        QStringList othersPressed = pressedAVSources(*window);
-        othersPressed.removeAll(pushed->objectName());
+        PushableBevel* named = button(c.button);
+        SCOPED_TRACE(named->objectName().toStdString());
+        named->setValue(c.pressedBefore);
         module->AVSourceNum = 0;
         module->AVButtonPressed = false;
         test.line.clear();
 
-        pushed->Push();
+        if (c.byClick)
+            named->click();
+        else
+            named->Push();
 
         EXPECT_TRUE(test.line.commands.isEmpty());
         EXPECT_EQ(module->AVSourceNum, c.number);
         EXPECT_TRUE(module->AVButtonPressed);
-        // The push pressed it, the handler inverted that: unpressed either way.
-        EXPECT_FALSE(pushed->Value());
-        EXPECT_EQ(pressedAVSources(*window), othersPressed);
+        // The operator sees the source just named, and only that one.
+        EXPECT_EQ(pressedAVSources(*window), QStringList{named->objectName()});
         EXPECT_EQ(window->AVSource, "A1");
         EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
     }

@@ -44,6 +44,8 @@ TEST_F(MenuBarTest, OneFileMenuWithFourCommands) {
 
 // The item's text follows the command alone; the command itself goes by what is on screen.
 TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
+    // Small enough for the panel to fit beside it on the test screen.
+    window->setGeometry(20, 30, 200, 150);
     item("OpenIR")->trigger();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(irItemText(), "Close IR Control Window");
@@ -62,9 +64,10 @@ TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
     EXPECT_EQ(window->openIRControl(), first);
     EXPECT_EQ(irItemText(), "Close IR Control Window");
 
+    // Closed by its close box, the panel is gone: the item offers to open it again.
     first->close();
     EXPECT_FALSE(module->IRWinVisible);
-    EXPECT_EQ(irItemText(), "Close IR Control Window");
+    EXPECT_EQ(irItemText(), "Open IR Control Window");
     item("OpenIR")->trigger();
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(module->IRWinVisible);

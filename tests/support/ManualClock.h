@@ -3,6 +3,7 @@
 #include "Clock.h"
 
 #include <QList>
+#include <functional>
 
 // A clock that only moves when the code under test waits on it: delays return at once and
 // advance the time, so a half-second push or a five-second wait costs nothing in a test.
@@ -11,8 +12,14 @@ public:
     qint64 milliseconds() const override { return mNow; }
     void delay(std::chrono::milliseconds duration) override {
         mDelays.append(duration.count());
+        // At the start of the wait, as the operator sees the panel for all of it.
+        if (mOnDelay)
+            mOnDelay(duration.count());
         mNow += duration.count();
     }
+
+    // Runs at the start of every delay, with its length in milliseconds.
+    void onDelay(std::function<void(qint64)> watcher) { mOnDelay = std::move(watcher); }
 
     void advance(qint64 ms) { mNow += ms; }
     const QList<qint64>& delays() const { return mDelays; }
@@ -20,4 +27,5 @@ public:
 private:
     qint64 mNow = 0;
     QList<qint64> mDelays;
+    std::function<void(qint64)> mOnDelay;
 };
