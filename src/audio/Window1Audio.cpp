@@ -1,6 +1,7 @@
 // The main window's side of the audio matrix and the microphone.
 
 #include "AMonoff.h"
+#include "KelvaneProtocol.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PushableRadioButton.h"
@@ -69,14 +70,14 @@ void Window1::AMonoff1_MatrixTurnedOn() {
 
 void Window1::MicOn_Action() {
     if (MicOn->Value())
-        mModule.SystemWrite("M1");
+        mModule.SystemWrite(KelvaneProtocol::microphone(true));
     if (Inited)
         WriteMicValue(true);
 }
 
 void Window1::MicOff_Action() {
     if (MicOff->Value())
-        mModule.SystemWrite("M2");
+        mModule.SystemWrite(KelvaneProtocol::microphone(false));
     if (Inited)
         WriteMicValue(false);
 }

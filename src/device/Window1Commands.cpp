@@ -2,6 +2,7 @@
 // sends the matching command to the Kelvane.
 
 #include "AMonoff.h"
+#include "KelvaneProtocol.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PortZone.h"
@@ -25,7 +26,7 @@ void Window1::VCommand() {
          {QStringLiteral("ZoneB"), text(zoneB)},
          {QStringLiteral("AVSource"), text(AVSource)},
          {QStringLiteral("Split"), SplitZones}});
-    mModule.SystemWrite(QStringLiteral("V%1%2%3%4").arg(Monitor, Projector, ZoneA, zoneB).toUtf8());
+    mModule.SystemWrite(KelvaneProtocol::video(Monitor, Projector, ZoneA, zoneB));
     mModule.FlushSerial();
 }
 
@@ -42,10 +43,8 @@ void Window1::AudioMatrixConfig() {
             columns.append({QStringLiteral("ZoneB"), text(ZoneBAudio->Selection)});
         mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM Audio"), columns);
     }
-    mModule.SystemWrite(QStringLiteral("O%1%2%3%4")
-                            .arg(AmpAudio->Selection, PCAudio->Selection, ZoneAAudio->Selection,
-                                 ZoneBAudio->Selection)
-                            .toUtf8());
+    mModule.SystemWrite(KelvaneProtocol::audio(AmpAudio->Selection, PCAudio->Selection,
+                                               ZoneAAudio->Selection, ZoneBAudio->Selection));
 }
 
 void Window1::WritePortZones() {
@@ -57,8 +56,5 @@ void Window1::WritePortZones() {
     }
     mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM PortZone"), columns,
                                      SettingsDatabase::Ending::CommitOrRollbackOnly);
-    // "P" and one byte holding the mask, whatever its value: always two bytes on the line.
-    QByteArray command("P");
-    command.append(static_cast<char>(mask));
-    mModule.SystemWrite(command);
+    mModule.SystemWrite(KelvaneProtocol::portZones(mask));
 }

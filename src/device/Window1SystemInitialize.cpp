@@ -3,6 +3,7 @@
 // exactly as if the operator had pressed it.
 
 #include "AMonoff.h"
+#include "KelvaneProtocol.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PortZone.h"
@@ -103,7 +104,10 @@ void Window1::SystemInitialize() {
         Monitor = QStringLiteral("1");
         Projector = ZoneA = ZoneB = QStringLiteral("5");
         VCommand();
-        for (const char* command : {"M2", "R1", "A1"})
+        // Microphone off, the first resolution, the first A/V source.
+        for (const QByteArray& command :
+             {KelvaneProtocol::microphone(false), KelvaneProtocol::resolution(0),
+              KelvaneProtocol::avSource(1)})
             mModule.SystemWrite(command);
     }
 

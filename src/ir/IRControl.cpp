@@ -1,6 +1,7 @@
 #include "IRControl.h"
 
 #include "ClickableCanvas.h"
+#include "KelvaneProtocol.h"
 #include "Module1.h"
 #include "Pictures.h"
 #include "StatusContainer.h"
@@ -58,11 +59,6 @@ constexpr int kGapToMainWindow = 10;
 const QColor kFrameColour(0x00, 0x33, 0x99);
 constexpr int kFrameMargin = 10;
 constexpr qreal kFrameCornerRadius = 15 / 2.0;
-
-// Source and key numbers as the device reads them: the key in upper-case hexadecimal.
-QByteArray irCommand(const char* kind, int source, int key) {
-    return kind + QByteArray::number(source) + QByteArray::number(key, 16).toUpper();
-}
 } // namespace
 
 IRControl::IRControl(Window1& main, Pictures& pictures)
@@ -202,7 +198,7 @@ void IRControl::ControlButton_Action(int index) {
             IRLearnTimer->start();
     } else {
         // Before any source is chosen the key still plays, for source 0.
-        mModule.SystemWrite(irCommand("I1", Device->currentIndex() + 1, index + 1));
+        mModule.SystemWrite(KelvaneProtocol::irPlay(Device->currentIndex() + 1, index + 1));
     }
     ControlButton[static_cast<size_t>(index)]->update();
 }
@@ -232,7 +228,7 @@ void IRControl::IRLearnTimer_Action() {
     StatusContainer& status = *mMain.StatusContainer1;
     status.SysReady->setText(kPressRemoteButton);
     status.SplitText->setText(kLearning);
-    mModule.SystemWrite(irCommand("I2", mModule.AVSourceNum, LearningButton));
+    mModule.SystemWrite(KelvaneProtocol::irLearn(mModule.AVSourceNum, LearningButton));
     // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
     // prompts, and the windows where the closed message box was. Painting is all that happens
     // here; the operator's clicks and keys of the wait are not handled.

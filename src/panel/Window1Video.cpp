@@ -1,6 +1,7 @@
 // Display, zone, split, A/V source and scaler handlers of the main window.
 
 #include "IRControl.h"
+#include "KelvaneProtocol.h"
 #include "MatrixButtons.h"
 #include "Module1.h"
 #include "PushableBevel.h"
@@ -16,19 +17,19 @@ const std::array<QString, 4> kDisplayCodes = {QStringLiteral("5"), QStringLitera
                                               QStringLiteral("2"), QStringLiteral("3")};
 
 struct AVSourceButton {
-    int number;    // what IR learning calls the source
-    int deviceRow; // the IR panel's device list row
-    QByteArray command;
+    int number;       // what IR learning calls the source
+    int deviceRow;    // the IR panel's device list row
+    int deviceSource; // the source the device is told to feed the A/V input
 };
 // The buttons captioned AV2 and AV3 send each other's numbers: that is how the device is wired.
 const std::array<AVSourceButton, 4> kAVSourceButtons = {{
-    {1, 0, "A1"},
-    {2, 1, "A3"},
-    {3, 2, "A2"},
-    {4, 3, "A4"},
+    {1, 0, 1},
+    {2, 1, 3},
+    {3, 2, 2},
+    {4, 3, 4},
 }};
 
-const std::array<QByteArray, 4> kScalerCommands = {"R1", "R2", "R3", "R4"};
+constexpr int kScalerRows = 4;
 
 // The audio button that follows a source of a display while the matrix is off.
 PushableRadioButton* follower(const MatrixButtons& selector, Window1::Source source) {
@@ -174,14 +175,15 @@ void Window1::AVSourceButton_Action(int index) {
         if (other != button)
             other->setValue(false);
     }
-    AVSource = QString::fromLatin1(source.command);
-    mModule.SystemWrite(source.command);
+    const QByteArray command = KelvaneProtocol::avSource(source.deviceSource);
+    AVSource = QString::fromLatin1(command);
+    mModule.SystemWrite(command);
     VCommand();
 }
 
 PushableBevel* Window1::avSourceButtonSending(const QString& command) const {
     for (size_t i = 0; i < kAVSourceButtons.size(); ++i) {
-        if (command == QLatin1String(kAVSourceButtons[i].command))
+        if (command.toLatin1() == KelvaneProtocol::avSource(kAVSourceButtons[i].deviceSource))
             return mAVSources[i];
     }
     return nullptr;
@@ -207,8 +209,8 @@ void Window1::Scaler_Open() {
 
 void Window1::Scaler_Action() {
     const int row = Scaler->MenuValue();
-    if (row >= 0 && row < static_cast<int>(kScalerCommands.size()))
-        mModule.SystemWrite(kScalerCommands[static_cast<size_t>(row)]);
+    if (row >= 0 && row < kScalerRows)
+        mModule.SystemWrite(KelvaneProtocol::resolution(row));
     mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT Scaler FROM Video"),
                                      {{QStringLiteral("Scaler"), row}});
 }

@@ -1,5 +1,6 @@
 #include "KelvaneDecoder.h"
 
+#include "KelvaneProtocol.h"
 #include "KelvaneText.h"
 
 #include <array>
@@ -28,13 +29,33 @@ struct Family {
 };
 
 constexpr std::array kFamilies{
-    Family{'V', Kind::Video, "video", 4, true, {}},
-    Family{'O', Kind::Audio, "audio", 4, true, {}},
-    Family{'P', Kind::PortZones, "port zones", 1, false, {{{nullptr, nullptr}}}},
-    Family{'A', Kind::AvSource, "A/V source", 1, false, {{{"1234", "a source 1-4"}}}},
-    Family{'M', Kind::Microphone, "microphone", 1, false, {{{"12", "1 (on) or 2 (off)"}}}},
-    Family{'R', Kind::Resolution, "resolution", 1, false, {{{"1234", "a resolution 1-4"}}}},
-    Family{'I',
+    Family{KelvaneProtocol::kVideo, Kind::Video, "video", 4, true, {}},
+    Family{KelvaneProtocol::kAudio, Kind::Audio, "audio", 4, true, {}},
+    Family{KelvaneProtocol::kPortZones,
+           Kind::PortZones,
+           "port zones",
+           1,
+           false,
+           {{{nullptr, nullptr}}}},
+    Family{KelvaneProtocol::kAVSource,
+           Kind::AvSource,
+           "A/V source",
+           1,
+           false,
+           {{{"1234", "a source 1-4"}}}},
+    Family{KelvaneProtocol::kMicrophone,
+           Kind::Microphone,
+           "microphone",
+           1,
+           false,
+           {{{"12", "1 (on) or 2 (off)"}}}},
+    Family{KelvaneProtocol::kResolution,
+           Kind::Resolution,
+           "resolution",
+           1,
+           false,
+           {{{"1234", "a resolution 1-4"}}}},
+    Family{KelvaneProtocol::kInfraRed,
            Kind::InfraRed,
            "IR",
            3,
