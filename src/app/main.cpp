@@ -1,12 +1,9 @@
 #include "AppVersion.h"
 #include "FileTypes.h"
-#include "KeyTracker.h"
 #include "Module1.h"
 #include "Pictures.h"
-#include "QtDialogs.h"
-#include "QtSerialPort.h"
 #include "SimulatorPortFolder.h"
-#include "SystemSerialPortList.h"
+#include "SystemPlatform.h"
 #include "Tavrel.h"
 #include "Window1.h"
 
@@ -57,14 +54,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     const FileTypes FileTypes1;
 
-    SystemClock clock;
-    QtDialogs dialogs;
-    KeyTracker keys;
-    SystemSerialPortList serialPorts;
-    Platform platform{dialogs, clock, keys, serialPorts,
-                      [] { return std::make_unique<QtSerialPort>(); }};
+    SystemPlatform machine;
 
-    Module1 module(platform);
+    Module1 module(machine.platform);
     Tavrel tavrel(module, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     Pictures pictures;
     // The picture the desktop entry shows for the application; every window and message box

@@ -4,14 +4,11 @@
 
 #include "AboutWindow.h"
 #include "DarkPalette.h"
-#include "KeyTracker.h"
 #include "Module1.h"
 #include "Pictures.h"
-#include "QtDialogs.h"
-#include "QtSerialPort.h"
 #include "SerialText.h"
 #include "StatusContainer.h"
-#include "SystemSerialPortList.h"
+#include "SystemPlatform.h"
 #include "Tavrel.h"
 #include "Window1.h"
 
@@ -49,15 +46,10 @@ int main(int argc, char* argv[]) {
         QApplication::setFont(font);
     }
 
-    SystemClock clock;
-    QtDialogs dialogs;
-    KeyTracker keys;
-    SystemSerialPortList serialPorts;
-    Platform platform{dialogs, clock, keys, serialPorts,
-                      [] { return std::make_unique<QtSerialPort>(); }};
+    SystemPlatform machine;
     // A settings folder of its own: the picture shows the panel as it is built.
     const QTemporaryDir data;
-    Module1 module(platform);
+    Module1 module(machine.platform);
     Tavrel tavrel(module, data.path());
     Pictures pictures;
     Window1 panel(module, tavrel, pictures);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Clock.h"
+#include "KeyTracker.h"
+#include "Platform.h"
+#include "QtDialogs.h"
+#include "QtSerialPort.h"
+#include "SystemSerialPortList.h"
+
+#include <memory>
+
+// The machine's own pieces, wired into one Platform: Qt's dialogs, the system clock, the key
+// tracker and the system's serial ports. Tests wire their doubles the same way.
+struct SystemPlatform {
+    SystemClock clock;
+    QtDialogs dialogs;
+    KeyTracker keys;
+    SystemSerialPortList serialPorts;
+    Platform platform{dialogs, clock, keys, serialPorts,
+                      [] { return std::make_unique<QtSerialPort>(); }};
+};
