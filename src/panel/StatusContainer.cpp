@@ -72,5 +72,12 @@ void StatusContainer::applyShade() {
 }
 
 void StatusContainer::showLineLost(bool lost) {
-    SysReady->setText(lost ? kLineLost : kReady);
+    if (lost)
+        SysReady->setText(kLineLost);
+    else
+        showReady();
+}
+
+void StatusContainer::showReady() {
+    SysReady->setText(kReady);
 }

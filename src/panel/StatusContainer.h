@@ -21,6 +21,8 @@ public:
 
     // SysReady tells the operator that the device line is lost, or that the system is ready.
     void showLineLost(bool lost);
+    // SysReady says "System ready for commands" again.
+    void showReady();
 
     QLabel* Label1;
     QLabel* SysReady;

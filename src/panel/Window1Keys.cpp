@@ -59,7 +59,7 @@ bool Window1::Event_KeyDown() {
 
 void Window1::BevelButton21_Action() {
     mModule.IRLearningMode = false;
-    StatusContainer1->SysReady->setText(QStringLiteral("System ready for commands"));
+    StatusContainer1->showReady();
     StatusContainer1->SplitText->setText(QStringLiteral("Split Mode Enabled"));
     StatusContainer1->SplitText->setVisible(SplitZones);
     StatusContainer1->setBackgroundOn(false);
