@@ -251,18 +251,21 @@ void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Colu
 }
 
 bool SettingsDatabase::resetToDefaults() {
-    QStringList statements = SettingsSchema::kResetStatements;
-    const bool hasLocation = QSqlDatabase::database(mConnectionName, false)
-                                 .tables()
-                                 .contains(QStringLiteral("SerialPortLocation"));
-    if (hasLocation)
-        statements << QStringLiteral("DELETE FROM SerialPortLocation");
+    // The original tables always: a file without one of them cannot be reset, and nothing is.
+    // An added table when this file has it.
+    const QStringList present = QSqlDatabase::database(mConnectionName, false).tables();
+    QList<const SettingsSchema::Table*> tables;
+    for (const SettingsSchema::Table& table : SettingsSchema::kTables) {
+        if (table.original || present.contains(table.name))
+            tables << &table;
+    }
     execute(QStringLiteral("BEGIN TRANSACTION"));
-    bool done = runAll(statements);
-    for (const SettingsSchema::DefaultRow& row : SettingsSchema::defaultRows())
-        done = done && insertRow(row.table, row.columns);
-    if (hasLocation)
-        done = done && insertDefaultRow(QStringLiteral("SerialPortLocation"));
+    // Every row out first, then the default rows in, table by table in the schema's order.
+    bool done = true;
+    for (const SettingsSchema::Table* table : tables)
+        done = done && execute(QStringLiteral("DELETE FROM %1").arg(table->name));
+    for (const SettingsSchema::Table* table : tables)
+        done = done && insertDefaultRow(*table);
     if (done && commit())
         return true;
     reportError();
@@ -285,7 +288,7 @@ SettingsDatabase::Repair SettingsDatabase::repair() {
                 repair.repaired << what;
         };
         if (!present.contains(table.name)) {
-            done = execute(table.createStatement) && insertDefaultRow(table.name);
+            done = execute(table.createStatement) && insertDefaultRow(table);
             note(QStringLiteral("the table %1").arg(table.name));
             continue;
         }
@@ -305,7 +308,7 @@ SettingsDatabase::Repair SettingsDatabase::repair() {
             done ? select(QStringLiteral("SELECT * FROM %1").arg(table.name)) : Selection{};
         done = done && !first.failed;
         if (done && !first.row) {
-            done = insertDefaultRow(table.name);
+            done = insertDefaultRow(table);
             note(QStringLiteral("the row of %1").arg(table.name));
         }
     }
@@ -320,19 +323,8 @@ SettingsDatabase::Repair SettingsDatabase::repair() {
     return repair;
 }
 
-bool SettingsDatabase::runAll(const QStringList& statements) {
-    for (const QString& statement : statements) {
-        if (!execute(statement))
-            return false;
-    }
-    return true;
-}
-
-bool SettingsDatabase::insertDefaultRow(const QString& tableName) {
-    const SettingsSchema::Table* table = SettingsSchema::table(tableName);
-    if (!table)
-        return false;
-    const SettingsSchema::DefaultRow row = SettingsSchema::defaultRowOf(*table);
+bool SettingsDatabase::insertDefaultRow(const SettingsSchema::Table& table) {
+    const SettingsSchema::DefaultRow row = SettingsSchema::defaultRowOf(table);
     return insertRow(row.table, row.columns);
 }
 

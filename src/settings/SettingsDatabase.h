@@ -98,8 +98,7 @@ private:
     void check(const QString& sql, QSqlRecord& row);
     // Shows the last failure to the operator, once per batch.
     void reportError();
-    bool runAll(const QStringList& statements);
-    bool insertDefaultRow(const QString& table);
+    bool insertDefaultRow(const SettingsSchema::Table& table);
 
     // The statement ready to run, parsed on its first use and kept: the same few statements run
     // at every click. Nothing when SQLite refuses it (its message is recorded).

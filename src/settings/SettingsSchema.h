@@ -110,10 +110,4 @@ const ColumnRule* rule(const QString& table, const QString& column);
 // The value as the panel uses it, or nothing when it lies outside the column's set.
 std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored);
 
-inline const QStringList kResetStatements = {
-    QStringLiteral("DELETE FROM Video"),
-    QStringLiteral("DELETE FROM Audio"),
-    QStringLiteral("DELETE FROM PortZone"),
-};
-
 } // namespace SettingsSchema
