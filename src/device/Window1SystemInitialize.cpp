@@ -66,11 +66,10 @@ void Window1::SystemInitialize() {
         pushStored(Display::ZoneA, ZoneA);
         if (SplitZones) {
             pushStored(Display::ZoneB, ZoneB);
-        } else if (const auto source = sourceOf(ZoneB)) {
+        } else {
             // The hidden Zone B column shows the code that splitting will send, so that the
             // next split never shows one source while the device gets another.
-            for (PushableBevel* button : column(Display::ZoneB).buttons)
-                button->setValue(button == sourceButton(Display::ZoneB, *source));
+            showCode(Display::ZoneB);
         }
         Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
         Scaler->Push();
@@ -131,6 +130,13 @@ void Window1::SystemInitialize() {
     Inited = true;
 }
 
+void Window1::showCode(Display display) {
+    if (const auto source = sourceOf(this->*column(display).code)) {
+        for (PushableBevel* button : column(display).buttons)
+            button->setValue(button == sourceButton(display, *source));
+    }
+}
+
 void Window1::takeStoredVideo(const QSqlRecord& video) {
     Monitor = video.value(QStringLiteral("Monitor")).toString();
     Projector = video.value(QStringLiteral("Projector")).toString();
@@ -150,11 +156,9 @@ void Window1::showStoredState() {
         Label10->setText(SplitZones ? QStringLiteral("Zone A ---") : QStringLiteral("Broadcast"));
         setZoneBColumnShown(SplitZones);
         StatusContainer1->SplitText->setVisible(SplitZones);
-        for (const DisplayColumn& shown : mColumns) {
-            const auto source = sourceOf(this->*shown.code);
-            for (size_t i = 0; i < shown.buttons.size(); ++i)
-                shown.buttons[i]->setValue(source && i == static_cast<size_t>(*source));
-        }
+        for (const Display display :
+             {Display::ZoneA, Display::ZoneB, Display::Monitor, Display::Projector})
+            showCode(display);
         Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
         if (const PushableBevel* avButton = avSourceButtonSending(AVSource)) {
             for (PushableBevel* button : mAVSources)

@@ -223,6 +223,9 @@ private:
     // The A/V source button whose command this is ("A3" is the button captioned AV2).
     PushableBevel* avSourceButtonSending(const QString& command) const;
     void setZoneBColumnShown(bool shown);
+    // The display's column shows its code's button pressed and the others released, running
+    // no handler; a code without a button changes nothing.
+    void showCode(Display display);
     // The panel properties from the stored Video row.
     void takeStoredVideo(const QSqlRecord& video);
     DisplayColumn& column(Display display);
