@@ -1,11 +1,11 @@
-#include "AppVersion.h"
-#include "FileTypes.h"
-#include "Module1.h"
-#include "Pictures.h"
-#include "SimulatorPortFolder.h"
-#include "SystemPlatform.h"
-#include "Tavrel.h"
-#include "Window1.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
+#include "gui/FileTypes.h"
+#include "gui/Pictures.h"
+#include "gui/Window1.h"
+#include "platform/SimulatorPortFolder.h"
+#include "platform/widgets/SystemPlatform.h"
+#include "update/AppVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // The serial link to the Kelvane: opening the chosen port and writing commands.
 
-#include "Module1.h"
+#include "device/Module1.h"
 
 #include <algorithm>
 #include <chrono>

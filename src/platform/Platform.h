@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clock.h"
-#include "Dialogs.h"
-#include "KeyState.h"
-#include "SerialPort.h"
-#include "SerialPortList.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "platform/SerialPort.h"
+#include "platform/SerialPortList.h"
 
 #include <functional>
 #include <memory>

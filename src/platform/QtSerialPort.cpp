@@ -1,4 +1,4 @@
-#include "QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 
 namespace {
 // Long enough for a short command to drain into a healthy line at 9600 baud, short enough

@@ -1,6 +1,6 @@
-#include "SystemSerialPortList.h"
+#include "platform/SystemSerialPortList.h"
 
-#include "SimulatorPortFolder.h"
+#include "platform/SimulatorPortFolder.h"
 
 #include <QDir>
 #include <QFile>

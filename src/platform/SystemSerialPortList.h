@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialPortList.h"
+#include "platform/SerialPortList.h"
 
 // The device simulator's ports first (the links to terminals in its folder, when only the user
 // can write that folder), then the system's serial ports; each group in natural order of name.

@@ -1,4 +1,4 @@
-#include "KelvaneProtocol.h"
+#include "protocol/KelvaneProtocol.h"
 
 namespace KelvaneProtocol {
 

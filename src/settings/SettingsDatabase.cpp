@@ -1,6 +1,6 @@
-#include "SettingsDatabase.h"
+#include "settings/SettingsDatabase.h"
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFile>

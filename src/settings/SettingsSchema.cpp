@@ -1,4 +1,4 @@
-#include "SettingsSchema.h"
+#include "settings/SettingsSchema.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "AppVersion.h"
+#include "update/AppVersion.h"
 
 #include "UpdateBuildConfig.h"
 

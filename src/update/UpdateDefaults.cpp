@@ -1,4 +1,4 @@
-#include "UpdateDefaults.h"
+#include "update/UpdateDefaults.h"
 
 #include "UpdateBuildConfig.h"
 

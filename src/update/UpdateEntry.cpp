@@ -1,4 +1,4 @@
-#include "UpdateEntry.h"
+#include "update/UpdateEntry.h"
 
 QString UpdateEntry::versionText() const {
     return QStringLiteral("%1.%2.%3.%4")

@@ -1,6 +1,6 @@
-#include "UpdateFetcher.h"
+#include "update/UpdateFetcher.h"
 
-#include "UpdateUrlPolicy.h"
+#include "update/UpdateUrlPolicy.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>

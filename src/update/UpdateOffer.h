@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateEntry.h"
+#include "update/UpdateEntry.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "UpdateUrlPolicy.h"
+#include "update/UpdateUrlPolicy.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

@@ -1,9 +1,9 @@
-#include "VersionChecker.h"
+#include "update/VersionChecker.h"
 
-#include "AppVersion.h"
-#include "Dialogs.h"
-#include "UpdateCheckFailure.h"
-#include "UpdateDocument.h"
+#include "platform/Dialogs.h"
+#include "update/AppVersion.h"
+#include "update/UpdateCheckFailure.h"
+#include "update/UpdateDocument.h"
 
 VersionChecker::VersionChecker() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UpdateFetcher.h"
-#include "UpdateOffer.h"
+#include "update/UpdateFetcher.h"
+#include "update/UpdateOffer.h"
 
 #include <QPixmap>
 #include <QString>

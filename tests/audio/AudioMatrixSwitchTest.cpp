@@ -1,9 +1,9 @@
-#include "AMonoff.h"
 #include "AudioPanelFixture.h"
-#include "MatrixButtons.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableRadioButton.h"
+#include "gui/AMonoff.h"
+#include "gui/MatrixButtons.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "AudioPanelFixture.h"
 
-#include "MatrixButtons.h"
-#include "PushableRadioButton.h"
+#include "gui/MatrixButtons.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QFile>
 #include <QTest>

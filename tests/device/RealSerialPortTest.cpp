@@ -1,11 +1,11 @@
 #include "FakeKeyState.h"
 #include "FakeSerialPortList.h"
 #include "ManualClock.h"
-#include "Module1.h"
 #include "Printing.h"
 #include "PseudoTerminal.h"
-#include "QtSerialPort.h"
 #include "ScriptedDialogs.h"
+#include "device/Module1.h"
+#include "platform/QtSerialPort.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Module1.h"
 #include "Printing.h"
 #include "TestPlatform.h"
+#include "device/Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "DeviceTerminal.h"
 #include "E2EWait.h"
 #include "FakeKeyState.h"
-#include "Module1.h"
 #include "PanelProcess.h"
 #include "PanelStreams.h"
 #include "Printing.h"
-#include "QtSerialPort.h"
 #include "Sandbox.h"
 #include "ScriptedDialogs.h"
 #include "SettingsFile.h"
-#include "SystemSerialPortList.h"
 #include "VirtualDisplay.h"
+#include "device/Module1.h"
+#include "platform/QtSerialPort.h"
+#include "platform/SystemSerialPortList.h"
 
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ClickableCanvas.h"
+#include "gui/ClickableCanvas.h"
 
 #include "Printing.h"
 

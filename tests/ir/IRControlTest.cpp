@@ -1,9 +1,9 @@
-#include "IRControl.h"
+#include "gui/IRControl.h"
 
-#include "ClickableCanvas.h"
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "PushableBevel.h"
+#include "gui/ClickableCanvas.h"
+#include "gui/PushableBevel.h"
 
 #include <QAccessible>
 #include <QApplication>

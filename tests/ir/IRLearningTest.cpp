@@ -1,9 +1,9 @@
-#include "ClickableCanvas.h"
-#include "IRControl.h"
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "StatusContainer.h"
+#include "gui/ClickableCanvas.h"
+#include "gui/IRControl.h"
+#include "gui/PushableBevel.h"
+#include "gui/StatusContainer.h"
 
 #include <QKeyEvent>
 #include <QLabel>

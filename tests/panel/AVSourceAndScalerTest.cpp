@@ -1,7 +1,7 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableBevel.h"
+#include "gui/PushableBevel.h"
 
 #include <QMenu>
 

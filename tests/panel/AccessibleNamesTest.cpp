@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QAccessible>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "BevelStyle.h"
+#include "gui/BevelStyle.h"
 
 #include <QImage>
 #include <QToolButton>

@@ -1,10 +1,10 @@
-#include "AMonoff.h"
 #include "FreshPanelFixture.h"
-#include "MatrixButtons.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
+#include "gui/AMonoff.h"
+#include "gui/MatrixButtons.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "DeviceState.h"
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
-#include "PortZone.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
+#include "gui/PortZone.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QMenu>
 #include <QToolButton>

@@ -1,8 +1,8 @@
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
-#include "StatusContainer.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
+#include "gui/StatusContainer.h"
 
 #include <QLabel>
 #include <QMenu>

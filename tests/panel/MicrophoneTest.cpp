@@ -1,7 +1,7 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableRadioButton.h"
+#include "gui/PushableRadioButton.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QEvent>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "AboutWindow.h"
 #include "DarkPalette.h"
-#include "IRControl.h"
 #include "PanelFixture.h"
-#include "PictureCanvas.h"
-#include "SerialText.h"
-#include "StatusContainer.h"
+#include "gui/AboutWindow.h"
+#include "gui/IRControl.h"
+#include "gui/PictureCanvas.h"
+#include "gui/SerialText.h"
+#include "gui/StatusContainer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "PanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
 
 #include <QMenu>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
-#include "SerialText.h"
-#include "StatusContainer.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
+#include "gui/SerialText.h"
+#include "gui/StatusContainer.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
-#include "StatusContainer.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
+#include "gui/StatusContainer.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
-#include "AMonoff.h"
-#include "MatrixButtons.h"
 #include "PanelFixture.h"
-#include "PortZone.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
-#include "StatusContainer.h"
+#include "gui/AMonoff.h"
+#include "gui/MatrixButtons.h"
+#include "gui/PortZone.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
+#include "gui/StatusContainer.h"
 
 #include <QLabel>
 

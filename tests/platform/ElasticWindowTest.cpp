@@ -1,6 +1,6 @@
-#include "ElasticWindow.h"
+#include "platform/widgets/ElasticWindow.h"
 
-#include "ElasticContainerControl.h"
+#include "platform/widgets/ElasticContainerControl.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SimulatorPortFolder.h"
+#include "platform/SimulatorPortFolder.h"
 
 #include "Printing.h"
 #include "ScopedEnvironment.h"

@@ -1,4 +1,4 @@
-#include "SystemSerialPortList.h"
+#include "platform/SystemSerialPortList.h"
 
 #include "Printing.h"
 #include "PseudoTerminal.h"

@@ -1,9 +1,9 @@
-#include "PortZone.h"
+#include "gui/PortZone.h"
 
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "PushableRadioButton.h"
+#include "gui/PushableRadioButton.h"
 
 using namespace PanelReadout;
 

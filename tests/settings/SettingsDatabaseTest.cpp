@@ -1,8 +1,8 @@
-#include "Module1.h"
 #include "Printing.h"
 #include "SettingsFile.h"
-#include "Tavrel.h"
 #include "TestPlatform.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
 
 #include <QDir>
 #include <QFile>

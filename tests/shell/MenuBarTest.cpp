@@ -1,9 +1,9 @@
-#include "AboutWindow.h"
-#include "IRControl.h"
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "PushableBevel.h"
-#include "StatusContainer.h"
+#include "gui/AboutWindow.h"
+#include "gui/IRControl.h"
+#include "gui/PushableBevel.h"
+#include "gui/StatusContainer.h"
 
 #include <QLabel>
 #include <QMenu>

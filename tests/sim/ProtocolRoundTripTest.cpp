@@ -1,7 +1,7 @@
 #include "DeviceState.h"
 #include "KelvaneDecoder.h"
-#include "KelvaneProtocol.h"
 #include "Printing.h"
+#include "protocol/KelvaneProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "SerialPort.h"
+#include "platform/Clock.h"
+#include "platform/SerialPort.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Module1.h"
-#include "Pictures.h"
 #include "SettingsFile.h"
-#include "Tavrel.h"
 #include "TestPlatform.h"
-#include "Window1.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
+#include "gui/Pictures.h"
+#include "gui/Window1.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

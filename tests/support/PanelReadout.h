@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MatrixButtons.h"
-#include "PortZone.h"
-#include "PushableBevel.h"
-#include "PushableRadioButton.h"
-#include "Window1.h"
+#include "gui/MatrixButtons.h"
+#include "gui/PortZone.h"
+#include "gui/PushableBevel.h"
+#include "gui/PushableRadioButton.h"
+#include "gui/Window1.h"
 
 #include <QByteArray>
 #include <QList>

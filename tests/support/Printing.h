@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialPortList.h"
+#include "platform/SerialPortList.h"
 
 #include <QByteArray>
 #include <QString>

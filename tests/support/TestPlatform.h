@@ -4,8 +4,8 @@
 #include "FakeLine.h"
 #include "FakeSerialPortList.h"
 #include "ManualClock.h"
-#include "Platform.h"
 #include "ScriptedDialogs.h"
+#include "platform/Platform.h"
 
 // The doubles of every platform piece, wired into one Platform. Serial ports it makes write
 // into `line`.

@@ -1,4 +1,4 @@
-#include "InstallerSignature.h"
+#include "update/InstallerSignature.h"
 
 #include "TestSigner.h"
 

@@ -1,4 +1,4 @@
-#include "OKCancelControl.h"
+#include "gui/OKCancelControl.h"
 
 #include "Printing.h"
 

@@ -1,4 +1,3 @@
-#include "AppVersion.h"
 #include "EventWait.h"
 #include "FakeLine.h"
 #include "HttpTestServer.h"
@@ -7,6 +6,7 @@
 #include "ScopedEnvironment.h"
 #include "TestDocuments.h"
 #include "TestSigner.h"
+#include "update/AppVersion.h"
 
 #include <QDialog>
 #include <QFile>

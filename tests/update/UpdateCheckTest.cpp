@@ -1,15 +1,15 @@
-#include "UpdateCheck.h"
+#include "gui/UpdateCheck.h"
 
-#include "AppVersion.h"
 #include "EventWait.h"
 #include "HttpTestServer.h"
-#include "Pictures.h"
 #include "Printing.h"
 #include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "TestSigner.h"
-#include "UpdaterWindow.h"
+#include "gui/Pictures.h"
+#include "gui/UpdaterWindow.h"
+#include "update/AppVersion.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "UpdateDefaults.h"
+#include "update/UpdateDefaults.h"
 
-#include "AppVersion.h"
 #include "Printing.h"
-#include "UpdateUrlPolicy.h"
+#include "update/AppVersion.h"
+#include "update/UpdateUrlPolicy.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

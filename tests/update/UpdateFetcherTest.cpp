@@ -1,4 +1,4 @@
-#include "UpdateFetcher.h"
+#include "update/UpdateFetcher.h"
 
 #include "EventWait.h"
 #include "HttpTestServer.h"

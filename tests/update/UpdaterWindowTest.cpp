@@ -1,11 +1,11 @@
-#include "UpdaterWindow.h"
+#include "gui/UpdaterWindow.h"
 
-#include "AppVersion.h"
 #include "EventWait.h"
 #include "HttpTestServer.h"
 #include "Printing.h"
 #include "TestSigner.h"
-#include "UpdateDefaults.h"
+#include "update/AppVersion.h"
+#include "update/UpdateDefaults.h"
 
 #include <QDir>
 #include <QFile>

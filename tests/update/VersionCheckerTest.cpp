@@ -1,11 +1,11 @@
-#include "VersionChecker.h"
+#include "update/VersionChecker.h"
 
-#include "AppVersion.h"
 #include "HttpTestServer.h"
 #include "Printing.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
-#include "UpdateCheckFailure.h"
+#include "update/AppVersion.h"
+#include "update/UpdateCheckFailure.h"
 
 #include <gtest/gtest.h>
 

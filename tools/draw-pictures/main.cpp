@@ -14,10 +14,10 @@
 #include <QLinearGradient>
 #include <QList>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>

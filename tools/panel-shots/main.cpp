@@ -2,15 +2,15 @@
 // the screen shows of it to a PNG file. tools/screenshots.sh runs it on a virtual X screen to
 // make the pictures in docs/.
 
-#include "AboutWindow.h"
 #include "DarkPalette.h"
-#include "Module1.h"
-#include "Pictures.h"
-#include "SerialText.h"
-#include "StatusContainer.h"
-#include "SystemPlatform.h"
-#include "Tavrel.h"
-#include "Window1.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
+#include "gui/AboutWindow.h"
+#include "gui/Pictures.h"
+#include "gui/SerialText.h"
+#include "gui/StatusContainer.h"
+#include "gui/Window1.h"
+#include "platform/widgets/SystemPlatform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

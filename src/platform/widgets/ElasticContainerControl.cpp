@@ -1,4 +1,4 @@
-#include "ElasticContainerControl.h"
+#include "platform/widgets/ElasticContainerControl.h"
 
 #include <QResizeEvent>
 

@@ -1,4 +1,4 @@
-#include "ElasticWindow.h"
+#include "platform/widgets/ElasticWindow.h"
 
 #include <QEvent>
 #include <QLayout>

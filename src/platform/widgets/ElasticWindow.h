@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProportionalScaler.h"
+#include "platform/widgets/ProportionalScaler.h"
 
 #include <QMainWindow>
 

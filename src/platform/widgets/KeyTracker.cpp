@@ -1,4 +1,4 @@
-#include "KeyTracker.h"
+#include "platform/widgets/KeyTracker.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "ProportionalScaler.h"
+#include "platform/widgets/ProportionalScaler.h"
 
-#include "ElasticContainerControl.h"
+#include "platform/widgets/ElasticContainerControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

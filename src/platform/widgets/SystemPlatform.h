@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Clock.h"
-#include "KeyTracker.h"
-#include "Platform.h"
-#include "QtDialogs.h"
-#include "QtSerialPort.h"
-#include "SystemSerialPortList.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/QtSerialPort.h"
+#include "platform/SystemSerialPortList.h"
+#include "platform/widgets/KeyTracker.h"
+#include "platform/widgets/QtDialogs.h"
 
 #include <memory>
 

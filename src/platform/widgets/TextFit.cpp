@@ -1,4 +1,4 @@
-#include "TextFit.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

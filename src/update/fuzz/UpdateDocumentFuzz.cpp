@@ -1,4 +1,4 @@
-#include "UpdateDocument.h"
+#include "update/UpdateDocument.h"
 
 #include <QByteArray>
 #include <QString>

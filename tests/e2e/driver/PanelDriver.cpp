@@ -1,8 +1,8 @@
 #include "PanelDriver.h"
 
 #include "Printing.h"
-#include "PushableBevel.h"
 #include "StoredRows.h"
+#include "gui/PushableBevel.h"
 
 #include <QSqlDatabase>
 #include <csignal>

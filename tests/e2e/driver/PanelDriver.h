@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Module1.h"
-#include "Pictures.h"
-#include "Tavrel.h"
 #include "TestPlatform.h"
-#include "UpdateServices.h"
-#include "Window1.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
+#include "gui/Pictures.h"
+#include "gui/UpdateServices.h"
+#include "gui/Window1.h"
 
 #include <QString>
 #include <memory>

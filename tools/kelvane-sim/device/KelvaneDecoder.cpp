@@ -1,7 +1,7 @@
 #include "KelvaneDecoder.h"
 
-#include "KelvaneProtocol.h"
 #include "KelvaneText.h"
+#include "protocol/KelvaneProtocol.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "PseudoTerminal.h"
 
-#include "SimulatorPortFolder.h"
+#include "platform/SimulatorPortFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "PseudoTerminal.h"
 #include "SignalPipe.h"
 #include "Simulator.h"
-#include "SimulatorPortFolder.h"
+#include "platform/SimulatorPortFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,0 @@
-#include "Module1.h"
-
-Module1::Module1(Platform& platform) : mPlatform(platform) {}
-
-// Released in the order the globals were made: settings first, then the port.
-Module1::~Module1() {
-    TavrelDB.reset();
-    Serial1.reset();
-}

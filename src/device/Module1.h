@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "settings/SettingsDatabase.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The process-wide state of the panel: the settings file, the serial link and the IR learning
+// flags. One instance lives for the whole run; tests make a fresh one each.
+class Module1 {
+public:
+    explicit Module1(Platform& platform);
+    ~Module1();
+    Module1(const Module1&) = delete;
+    Module1& operator=(const Module1&) = delete;
+
+    Platform& platform() const { return mPlatform; }
+
+    // Called with false before a command is written and with true after it: the status line
+    // hides its ready label in between.
+    void setSysReadyVisibility(std::function<void(bool)> show) { mShowSysReady = std::move(show); }
+    // Called with true while the device line is lost (a write failed; commands are dropped until
+    // a port opens again) and with false once OpenSerialPort has opened one.
+    void setLineLostNotice(std::function<void(bool)> notice) {
+        mLineLostNotice = std::move(notice);
+    }
+
+    // (Re)opens Serial1 with the fixed line settings on the port at PortLocation when one is
+    // remembered (PortDuSerial then becomes its index in today's list), else on the port at
+    // index PortDuSerial.
+    bool OpenSerialPort();
+    // Writes one command, as it stands, to the device; on a lost line it is dropped at once.
+    void SystemWrite(const QByteArray& command);
+    // Asks the port to send everything written so far without delay.
+    void FlushSerial();
+
+    // Settings file.
+    QString PrefsFolder;
+    QString SettingsFile;
+    std::unique_ptr<SettingsDatabase> TavrelDB;
+
+    // Serial link.
+    std::unique_ptr<SerialPort> Serial1;
+    int PortDuSerial = 0;
+    // The system location of the chosen port; empty when none is remembered.
+    QString PortLocation;
+
+    // A/V source buttons and IR learning.
+    int AVSourceNum = 0;
+    bool IRLearningMode = false;
+    bool AVButtonPressed = false;
+    bool IRWinVisible = false;
+
+private:
+    void clearLineLost();
+
+    Platform& mPlatform;
+    std::function<void(bool)> mShowSysReady;
+    std::function<void(bool)> mLineLostNotice;
+    bool mLineLost = false;
+};

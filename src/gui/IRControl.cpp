@@ -1,0 +1,242 @@
+#include "gui/IRControl.h"
+
+#include "device/Module1.h"
+#include "gui/ClickableCanvas.h"
+#include "gui/Pictures.h"
+#include "gui/StatusContainer.h"
+#include "gui/Window1.h"
+#include "protocol/KelvaneProtocol.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+struct Key {
+    const char* name;
+    Picture normal;
+    Picture pressed;
+    QPoint place;
+};
+// By index; the number sent for a key is its index plus one, in hexadecimal. Select, Power and
+// Next were drawn the other way round, so their normal faces carry the other names.
+const std::array<Key, IRControl::kButtonCount> kKeys = {{
+    {"Up", Picture::Up1, Picture::Up, {28, 74}},
+    {"Select", Picture::Select2, Picture::Select1, {161, 74}},
+    {"Down", Picture::Down1, Picture::Down, {294, 74}},
+    {"Power", Picture::Power, Picture::Power1, {28, 174}},
+    {"Pause", Picture::Pause1, Picture::Pause, {161, 174}},
+    {"Eject", Picture::Eject1, Picture::Eject, {294, 174}},
+    {"Reverse", Picture::Reverse1, Picture::Reverse, {28, 274}},
+    {"Play", Picture::Play1, Picture::Play, {161, 274}},
+    {"Forward", Picture::Forward1, Picture::Forward, {294, 274}},
+    {"Previous", Picture::Previous1, Picture::Previous, {28, 374}},
+    {"Stop", Picture::Stop1, Picture::Stop, {161, 374}},
+    {"Next", Picture::Next2, Picture::Next1, {294, 374}},
+}};
+constexpr QSize kKeySize(100, 60);
+
+const QString kChooseSource = QStringLiteral("Click on the AV Source for button");
+const QString kAimRemote = QStringLiteral("Aim the device IR Remote at the IR learning eye.\r"
+                                          "Click OK when ready to teach the Kelvane.\r"
+                                          "Then Press the button on the IR Remote Controller.");
+const QString kPressRemoteButton = QStringLiteral("Press the button on the IR Remote Controller");
+const QString kLearning = QStringLiteral("Now learning the new command");
+
+// The Kelvane does not answer; this is the time the operator has to press the remote's key.
+constexpr std::chrono::seconds kLearnTime{5};
+// A source click is picked up within a quarter of a second.
+constexpr std::chrono::milliseconds kLearnTick{250};
+
+// Between the main window's right edge and the panel.
+constexpr int kGapToMainWindow = 10;
+
+const QColor kFrameColour(0x00, 0x33, 0x99);
+constexpr int kFrameMargin = 10;
+constexpr qreal kFrameCornerRadius = 15 / 2.0;
+} // namespace
+
+IRControl::IRControl(Window1& main, Pictures& pictures)
+    : ElasticWindow(kDesignSize, &main), mMain(main), mModule(main.module()), mPictures(pictures) {
+    setObjectName(QStringLiteral("IRControl"));
+    setWindowTitle(QStringLiteral("IR Control Panel"));
+    // A floating panel that stays in front of the main window, with all the usual buttons.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Closing ends this panel; the next use builds a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    // Assistive tools name the pop-up by its label.
+    Label1->setBuddy(Device);
+    Device_Open();
+    Event_Open();
+}
+
+void IRControl::buildControls() {
+    QWidget* canvas = this->canvas();
+    Label1 = new QLabel(QStringLiteral("Device:"), canvas);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(89, 24, 70, 20);
+    Device = new QComboBox(canvas);
+    Device->setObjectName(QStringLiteral("Device"));
+    Device->setGeometry(160, 23, 189, 20);
+
+    for (int i = 0; i < kButtonCount; ++i) {
+        const Key& key = kKeys[static_cast<size_t>(i)];
+        auto* button = new ClickableCanvas(canvas);
+        button->setObjectName(QStringLiteral("ControlButton%1").arg(i));
+        button->setAccessibleName(QString::fromLatin1(key.name));
+        button->setGeometry(QRect(key.place, kKeySize));
+        button->onMouseDown([this, i](ClickableCanvas*) { return ControlButton_MouseDown(i); });
+        connect(button, &ClickableCanvas::Action, this, [this, i] { ControlButton_Action(i); });
+        connect(button, &ClickableCanvas::MouseUp, this, [this, i] { ControlButton_MouseUp(i); });
+        connect(button, &ClickableCanvas::Paint, this,
+                [this, i](ClickableCanvas*, QPainter& g) { ControlButton_Paint(i, g); });
+        ControlButton[static_cast<size_t>(i)] = button;
+    }
+
+    IRLearnTimer = new QTimer(this);
+    IRLearnTimer->setObjectName(QStringLiteral("IRLearnTimer"));
+    IRLearnTimer->setInterval(kLearnTick);
+    IRLearnTimer->setSingleShot(false);
+    connect(IRLearnTimer, &QTimer::timeout, this, &IRControl::IRLearnTimer_Action);
+}
+
+void IRControl::Device_Open() {
+    Device->addItems({QStringLiteral("AV Source 1"), QStringLiteral("AV Source 2"),
+                      QStringLiteral("AV Source 3"), QStringLiteral("AV Source 4")});
+    // Before the first A/V source click this is -1: no source chosen yet.
+    Device->setCurrentIndex(mModule.AVSourceNum - 1);
+}
+
+void IRControl::Event_Open() {
+    IRLearnTimer->stop();
+    placeBeside(mMain);
+    mModule.IRWinVisible = true;
+    for (size_t i = 0; i < kKeys.size(); ++i) {
+        Icons[0][i] = mPictures.get(kKeys[i].normal);
+        Icons[1][i] = mPictures.get(kKeys[i].pressed);
+    }
+    update();
+}
+
+void IRControl::placeBeside(const QWidget& main) {
+    const QRect mainFrame = main.frameGeometry();
+    const QRect mainInside = main.geometry();
+    // The panel's own frame is not known before it is shown; the main window's is the best
+    // guess of what the window manager will add.
+    const QMargins decoration(
+        mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+        mainFrame.right() - mainInside.right(), mainFrame.bottom() - mainInside.bottom());
+    const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMainWindow, mainFrame.top()),
+                       size().grownBy(decoration));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(), [&beside](const QScreen* screen) {
+            return screen->availableGeometry().contains(beside);
+        })) {
+        move(beside.topLeft());
+        return;
+    }
+    // Off the edge of the screen the operator could reach neither its keys nor its close box.
+    const QScreen* screen = main.screen();
+    if (!screen) {
+        move(beside.topLeft());
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    move(qBound(room.left(), beside.left(), room.right() + 1 - beside.width()),
+         qBound(room.top(), beside.top(), room.bottom() + 1 - beside.height()));
+}
+
+void IRControl::Event_Close() {
+    mModule.IRWinVisible = false;
+}
+
+void IRControl::closeEvent(QCloseEvent* event) {
+    Event_Close();
+    event->accept();
+    emit Closed(this);
+}
+
+QRect IRControl::frameRect() const {
+    return QRect(kFrameMargin, kFrameMargin, width() - 2 * kFrameMargin,
+                 height() - 2 * kFrameMargin);
+}
+
+int IRControl::frameBorderWidth() const {
+    // 5 at the design width, growing with the window.
+    return width() * 5 / kDesignSize.width();
+}
+
+void IRControl::Event_Paint(QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(kFrameColour, frameBorderWidth()));
+    g.setBrush(Qt::NoBrush);
+    g.drawRoundedRect(QRectF(frameRect()), kFrameCornerRadius, kFrameCornerRadius);
+}
+
+void IRControl::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    Event_Paint(g);
+}
+
+bool IRControl::ControlButton_MouseDown(int) {
+    return false;
+}
+
+void IRControl::ControlButton_Action(int index) {
+    if (mModule.IRLearningMode) {
+        mModule.platform().dialogs.message(kChooseSource);
+        LearningButton = index + 1;
+        // Choosing another key while waiting for the source keeps the timer's rhythm.
+        if (!IRLearnTimer->isActive())
+            IRLearnTimer->start();
+    } else {
+        // Before any source is chosen the key still plays, for source 0.
+        mModule.SystemWrite(KelvaneProtocol::irPlay(Device->currentIndex() + 1, index + 1));
+    }
+    ControlButton[static_cast<size_t>(index)]->update();
+}
+
+void IRControl::ControlButton_MouseUp(int index) {
+    ControlButton[static_cast<size_t>(index)]->update();
+}
+
+void IRControl::ControlButton_Paint(int index, QPainter& g) {
+    const ClickableCanvas* button = ControlButton[static_cast<size_t>(index)];
+    const QPixmap& face = Icons[button->MouseDwn ? 1 : 0][static_cast<size_t>(index)];
+    // A missing picture leaves the key blank; it still works.
+    if (face.isNull())
+        return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawPixmap(button->rect(), face);
+}
+
+void IRControl::IRLearnTimer_Action() {
+    // The message box below runs its own event loop, in which this timer keeps ticking while
+    // the source click is still pending; one source click must teach the device exactly once.
+    if (mLearningStepRunning || !mModule.AVButtonPressed)
+        return;
+    const QScopedValueRollback<bool> running(mLearningStepRunning, true);
+
+    mModule.platform().dialogs.message(kAimRemote);
+    StatusContainer& status = *mMain.StatusContainer1;
+    status.SysReady->setText(kPressRemoteButton);
+    status.SplitText->setText(kLearning);
+    mModule.SystemWrite(KelvaneProtocol::irLearn(mModule.AVSourceNum, LearningButton));
+    // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
+    // prompts, and the windows where the closed message box was. Painting is all that happens
+    // here; the operator's clicks and keys of the wait are not handled.
+    mMain.repaint();
+    if (isVisible())
+        repaint();
+    mModule.platform().clock.delay(kLearnTime);
+    mModule.AVButtonPressed = false;
+    IRLearnTimer->stop();
+    mMain.LearnIR();
+}

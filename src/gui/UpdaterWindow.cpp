@@ -1,0 +1,337 @@
+#include "gui/UpdaterWindow.h"
+
+#include "gui/OKCancelControl.h"
+#include "update/AppVersion.h"
+#include "update/InstallerSignature.h"
+#include "update/UpdateUrlPolicy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// How far Qt may read from the network ahead of the file; the rest waits in the socket.
+constexpr qint64 kReadAhead = 256 * 1024;
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* label(QWidget* window, const char* name, const QRect& geometry, const QString& text = {}) {
+    QLabel* control = place(new QLabel(text, window), name, geometry);
+    // Names and versions come from the server; as rich text a stray '<' would swallow them.
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+QLabel* smallLabel(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
+    QLabel* control = label(window, name, geometry, text);
+    control->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    control->setWordWrap(true);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return control;
+}
+
+QString withAppName(QString text, const QString& appName) {
+    const QLatin1String placeholder("%AppName%");
+    const qsizetype at = text.indexOf(placeholder, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.replace(at, placeholder.size(), appName);
+    return text;
+}
+
+} // namespace
+
+UpdaterWindow::UpdaterWindow(const QString& newVersion, const QString& changes,
+                             const QString& downloadUrl, const QString& appName,
+                             const QPixmap& logo, const QString& downloadFolder,
+                             bool useActualFilename, QWidget* parent)
+    : QDialog(parent), AppIcon(label(this, "AppIcon", {20, 14, 64, 64})),
+      UpdateLabel(label(this, "UpdateLabel", {170, 14, 410, 20}, tr(kUpdateMessage))),
+      StaticText2(label(this, "StaticText2", {170, 40, 100, 20}, tr(kYourVersion))),
+      CurrentVersionText(label(this, "CurrentVersionText", {291, 40, 289, 20})),
+      StaticText3(label(this, "StaticText3", {170, 63, 100, 20}, tr(kNewVersion))),
+      NewVersionText(label(this, "NewVersionText", {291, 63, 289, 20})),
+      ChangesArea(place(new QTextEdit(this), "ChangesArea", {20, 95, 560, 181})),
+      InfoLabel(smallLabel(this, "InfoLabel", {20, 281, 560, 18}, tr(kUpdateAgain))),
+      DownloadLabel(smallLabel(this, "DownloadLabel", {20, 302, 250, 30}, tr(kQuitUpdate))),
+      DownloadProgress(place(new QProgressBar(this), "DownloadProgress", {20, 338, 250, 20})),
+      SkipButton(place(new QPushButton(tr("&Skip"), this), "SkipButton", {296, 326, 80, 20})),
+      OKCancelControl1(place(new OKCancelControl(this), "OKCancelControl1", {388, 311, 212, 55})),
+      DownloadSocket(new QNetworkAccessManager(this)), mInactivityTimer(new QTimer(this)) {
+    setWindowTitle(tr("Update Information"));
+    setFixedSize(kDesignSize);
+    setModal(true);
+
+    // The logo fills the canvas whatever its own size and shape.
+    AppIcon->setScaledContents(true);
+    QFont bold = UpdateLabel->font();
+    bold.setBold(true);
+    UpdateLabel->setFont(bold);
+    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StaticText3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ChangesArea->setReadOnly(true);
+    ChangesArea->setFrameShape(QFrame::Box);
+    ChangesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ChangesArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DownloadLabel->hide();
+    DownloadProgress->setRange(0, 100);
+    DownloadProgress->setValue(0);
+    DownloadProgress->hide();
+    // Return belongs to Download, whichever button has the focus.
+    SkipButton->setAutoDefault(false);
+
+    connect(OKCancelControl1, &OKCancelControl::Open, this, &UpdaterWindow::OKCancelControl1_Open);
+    connect(OKCancelControl1, &OKCancelControl::OKAction, this,
+            &UpdaterWindow::OKCancelControl1_OKAction);
+    connect(OKCancelControl1, &OKCancelControl::CancelAction, this,
+            &UpdaterWindow::OKCancelControl1_CancelAction);
+    connect(SkipButton, &QPushButton::clicked, this, &UpdaterWindow::SkipButton_Action);
+    mInactivityTimer->setSingleShot(true);
+    connect(mInactivityTimer, &QTimer::timeout, this, [this] { failDownload(kStalledError); });
+
+    mDownloadURL = downloadUrl;
+    mLogo = logo;
+    if (!mLogo.isNull())
+        AppIcon->setPixmap(mLogo);
+    NewVersionText->setText(newVersion);
+    // The notes are shown as they stand, line breaks included.
+    ChangesArea->setPlainText(changes);
+    mDownloadLocation = downloadFolder.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                            : downloadFolder;
+    mUseActualFilename = useActualFilename;
+    UpdateLabel->setText(withAppName(UpdateLabel->text(), appName));
+    DownloadLabel->setText(withAppName(DownloadLabel->text(), appName));
+
+    // The window opens as it is built; it is shown modally right after.
+    OKCancelControl1->open();
+    CurrentVersionText->setText(FullVersion());
+}
+
+UpdaterWindow::~UpdaterWindow() {
+    stopDownload();
+}
+
+QString UpdaterWindow::FullVersion() {
+    return AppVersion::running().text();
+}
+
+QString UpdaterWindow::DownloadFileName(const QString& downloadUrl, bool useActualFilename) {
+    if (useActualFilename) {
+        // Decoded, so that an encoded separator cannot lead the file out of its folder.
+        const QString segment = QUrl(downloadUrl).fileName(QUrl::FullyDecoded);
+        const bool plainName =
+            !segment.isEmpty() && segment != QLatin1String(".") && segment != QLatin1String("..") &&
+            !segment.contains(QLatin1Char('/')) && !segment.contains(QLatin1Char('\\'));
+        if (plainName)
+            return segment;
+    }
+    return QLatin1String(kDefaultFileName);
+}
+
+void UpdaterWindow::setUpdateServer(const QString& serverAddress) {
+    mUrlPolicy = UpdateUrlPolicy(QUrl(serverAddress));
+}
+
+bool UpdaterWindow::LaunchInstaller(const QString& file) {
+    return mInstaller.open(file);
+}
+
+void UpdaterWindow::OKCancelControl1_Open() {
+    OKCancelControl1->ActionButtonText = tr("Download");
+}
+
+void UpdaterWindow::OKCancelControl1_OKAction() {
+    DownloadProgress->show();
+    DownloadLabel->show();
+    OKCancelControl1->setActionButtonEnabled(false);
+
+    const QUrl url(mDownloadURL);
+    if (!mUrlPolicy.allows(url)) {
+        showDownloadFailure(kInsecureError);
+        return;
+    }
+    const QString target =
+        QDir(mDownloadLocation).filePath(DownloadFileName(mDownloadURL, mUseActualFilename));
+    // An older download of ours is replaced. The new file is created afresh, never opened
+    // through a link or as a file someone else left in a shared folder, so that nobody but us
+    // can change it between its check and its opening. Unbuffered, each piece goes to disk as
+    // it arrives.
+    QFile::remove(target);
+    mTargetFile = std::make_unique<QFile>(target);
+    if (!mTargetFile->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        mTargetFile.reset();
+        showDownloadFailure(kDownloadError);
+        return;
+    }
+
+    UpdateUrlPolicy::routeDirectWhenLoopback(*DownloadSocket, url);
+    mTransfer = DownloadSocket->get(UpdateUrlPolicy::request(url));
+    mReceived = 0;
+    // Left alone, Qt reads as fast as the server sends, however slowly the file takes it.
+    mTransfer->setReadBufferSize(kReadAhead);
+    connect(mTransfer, &QNetworkReply::metaDataChanged, this,
+            &UpdaterWindow::DownloadSocket_MetaDataChanged);
+    connect(mTransfer, &QNetworkReply::readyRead, this, &UpdaterWindow::DownloadSocket_ReadyRead);
+    connect(mTransfer, &QNetworkReply::downloadProgress, this,
+            &UpdaterWindow::DownloadSocket_ReceiveProgress);
+    connect(mTransfer, &QNetworkReply::redirected, this, &UpdaterWindow::DownloadSocket_Redirected);
+    connect(mTransfer, &QNetworkReply::finished, this, &UpdaterWindow::DownloadSocket_Finished);
+    mInactivityTimer->setInterval(mInstaller.inactivity);
+    mInactivityTimer->start();
+}
+
+void UpdaterWindow::OKCancelControl1_CancelAction() {
+    mDownloadCanceled = true;
+    stopDownload();
+    QDialog::reject();
+}
+
+void UpdaterWindow::SkipButton_Action() {
+    Skip = true;
+    // A half-written installer is of no use to anyone, and the transfer would go on for nothing.
+    stopDownload();
+    QDialog::reject();
+}
+
+void UpdaterWindow::reject() {
+    OKCancelControl1_CancelAction();
+}
+
+void UpdaterWindow::DownloadSocket_ReceiveProgress(qint64 bytesReceived, qint64 bytesTotal) {
+    // Qt reports a size the server did not announce as -1.
+    const int percent =
+        bytesTotal > 0 ? static_cast<int>(static_cast<double>(bytesReceived) / bytesTotal * 100.0)
+                       : 0;
+    DownloadProgress->setValue(std::clamp(percent, 0, 100));
+}
+
+void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QString& file) {
+    if (httpStatus == 200 && !mDownloadCanceled) {
+        if (file.isEmpty())
+            return;
+        if (!InstallerSignature::verifyFile(file, mDownloadSignature, mInstaller.publicKey)) {
+            QFile::remove(file);
+            showDownloadFailure(kVerifyError);
+            return;
+        }
+        if (LaunchInstaller(file)) {
+            mInstaller.quit(0);
+            done(QDialog::Accepted);
+            return;
+        }
+        // The installer is good, only nothing here could start it: the operator can, from where
+        // it lies, so it is kept and the application stays.
+        showInstallerNotOpened(file);
+        return;
+    }
+    // An error page kept under the installer's name would only mislead.
+    if (!file.isEmpty())
+        QFile::remove(file);
+    showDownloadFailure(kDownloadError);
+}
+
+void UpdaterWindow::DownloadSocket_MetaDataChanged() {
+    mInactivityTimer->start();
+    // An installer announced past the ceiling is refused before its first byte.
+    const QVariant announced = mTransfer->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > mInstaller.maxBytes)
+        failDownload(kTooLargeError);
+}
+
+void UpdaterWindow::DownloadSocket_ReadyRead() {
+    takeArrivedData();
+}
+
+void UpdaterWindow::DownloadSocket_Finished() {
+    mInactivityTimer->stop();
+    if (!takeArrivedData())
+        return;
+    // A transfer cut off part-way, or a file we could not write, delivered no installer.
+    const bool intact = mTransfer->error() == QNetworkReply::NoError &&
+                        mTargetFile->error() == QFileDevice::NoError;
+    const int status =
+        intact ? mTransfer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    mTransfer->deleteLater();
+    mTransfer = nullptr;
+    const QString file = mTargetFile->fileName();
+    mTargetFile->close();
+    mTargetFile.reset();
+    DownloadSocket_DownloadComplete(status, file);
+}
+
+void UpdaterWindow::DownloadSocket_Redirected(const QUrl& target) {
+    if (UpdateUrlPolicy::allowsRedirect(target))
+        emit mTransfer->redirectAllowed();
+    else
+        failDownload(kInsecureError);
+}
+
+bool UpdaterWindow::takeArrivedData() {
+    mInactivityTimer->start();
+    const QByteArray data = mTransfer->readAll();
+    mReceived += data.size();
+    if (mReceived > allowedBytes()) {
+        failDownload(kTooLargeError);
+        return false;
+    }
+    mTargetFile->write(data);
+    return true;
+}
+
+qint64 UpdaterWindow::allowedBytes() const {
+    // Bytes past the length the server announced are not part of the file it described.
+    const QVariant announced = mTransfer->header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() ? std::min(announced.toLongLong(), mInstaller.maxBytes)
+                               : mInstaller.maxBytes;
+}
+
+void UpdaterWindow::showDownloadFailure(const char* text) {
+    DownloadLabel->setText(tr(text));
+}
+
+void UpdaterWindow::showInstallerNotOpened(const QString& file) {
+    // The path is what the operator needs from this message, and the notice's own corner cannot
+    // hold it: the advice to check later and the finished progress bar give it their room, up to
+    // the Skip button.
+    InfoLabel->hide();
+    DownloadProgress->hide();
+    DownloadLabel->setGeometry(20, 281, 266, 85);
+    DownloadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DownloadLabel->setText(
+        tr(kOpenError).arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+}
+
+void UpdaterWindow::stopDownload() {
+    mInactivityTimer->stop();
+    if (!mTransfer)
+        return;
+    disconnect(mTransfer, nullptr, this, nullptr);
+    mTransfer->abort();
+    mTransfer->deleteLater();
+    mTransfer = nullptr;
+    const QString file = mTargetFile->fileName();
+    mTargetFile->close();
+    mTargetFile.reset();
+    QFile::remove(file);
+}
+
+void UpdaterWindow::failDownload(const char* text) {
+    stopDownload();
+    showDownloadFailure(text);
+}
