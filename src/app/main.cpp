@@ -3,6 +3,7 @@
 #include "gui/FileTypes.h"
 #include "gui/Pictures.h"
 #include "gui/Window1.h"
+#include "model/ControlPanel.h"
 #include "platform/SimulatorPortFolder.h"
 #include "platform/widgets/SystemPlatform.h"
 #include "update/AppVersion.h"
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
     // The picture the desktop entry shows for the application; every window and message box
     // takes it from here.
     QApplication::setWindowIcon(pictures.get(Picture::church2));
-    Window1 window(module, tavrel, pictures);
+    ControlPanel panel(module);
+    Window1 window(panel, pictures);
 
     if (!tavrel.Event_Open())
         return 1;

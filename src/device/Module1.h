@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-// The process-wide state of the panel: the settings file, the serial link and the IR learning
-// flags. One instance lives for the whole run; tests make a fresh one each.
+// The process-wide state of the panel: the settings file and the serial link. One instance lives
+// for the whole run; tests make a fresh one each.
 class Module1 {
 public:
     explicit Module1(Platform& platform);
@@ -47,12 +47,6 @@ public:
     int PortDuSerial = 0;
     // The system location of the chosen port; empty when none is remembered.
     QString PortLocation;
-
-    // A/V source buttons and IR learning.
-    int AVSourceNum = 0;
-    bool IRLearningMode = false;
-    bool AVButtonPressed = false;
-    bool IRWinVisible = false;
 
 private:
     void clearLineLost();

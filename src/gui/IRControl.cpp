@@ -1,20 +1,16 @@
 #include "gui/IRControl.h"
 
-#include "device/Module1.h"
 #include "gui/ClickableCanvas.h"
 #include "gui/Pictures.h"
-#include "gui/StatusContainer.h"
 #include "gui/Window1.h"
-#include "protocol/KelvaneProtocol.h"
+#include "model/IRPanel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
-#include <chrono>
 
 namespace {
 struct Key {
@@ -41,18 +37,6 @@ const std::array<Key, IRControl::kButtonCount> kKeys = {{
 }};
 constexpr QSize kKeySize(100, 60);
 
-const QString kChooseSource = QStringLiteral("Click on the AV Source for button");
-const QString kAimRemote = QStringLiteral("Aim the device IR Remote at the IR learning eye.\r"
-                                          "Click OK when ready to teach the Kelvane.\r"
-                                          "Then Press the button on the IR Remote Controller.");
-const QString kPressRemoteButton = QStringLiteral("Press the button on the IR Remote Controller");
-const QString kLearning = QStringLiteral("Now learning the new command");
-
-// The Kelvane does not answer; this is the time the operator has to press the remote's key.
-constexpr std::chrono::seconds kLearnTime{5};
-// A source click is picked up within a quarter of a second.
-constexpr std::chrono::milliseconds kLearnTick{250};
-
 // Between the main window's right edge and the panel.
 constexpr int kGapToMainWindow = 10;
 
@@ -61,8 +45,8 @@ constexpr int kFrameMargin = 10;
 constexpr qreal kFrameCornerRadius = 15 / 2.0;
 } // namespace
 
-IRControl::IRControl(Window1& main, Pictures& pictures)
-    : ElasticWindow(kDesignSize, &main), mMain(main), mModule(main.module()), mPictures(pictures) {
+IRControl::IRControl(Window1& main, IRPanel& ir, Pictures& pictures)
+    : ElasticWindow(kDesignSize, &main), mMain(main), mIR(ir), mPictures(pictures) {
     setObjectName(QStringLiteral("IRControl"));
     setWindowTitle(QStringLiteral("IR Control Panel"));
     // A floating panel that stays in front of the main window, with all the usual buttons.
@@ -100,24 +84,20 @@ void IRControl::buildControls() {
         ControlButton[static_cast<size_t>(i)] = button;
     }
 
-    IRLearnTimer = new QTimer(this);
-    IRLearnTimer->setObjectName(QStringLiteral("IRLearnTimer"));
-    IRLearnTimer->setInterval(kLearnTick);
-    IRLearnTimer->setSingleShot(false);
-    connect(IRLearnTimer, &QTimer::timeout, this, &IRControl::IRLearnTimer_Action);
+    IRLearnTimer = &mIR.learnTimer();
+    connect(Device, &QComboBox::currentIndexChanged, &mIR, &IRPanel::setDeviceRow);
+    connect(&mIR, &IRPanel::changed, this, [this] { Device->setCurrentIndex(mIR.deviceRow()); });
 }
 
 void IRControl::Device_Open() {
-    Device->addItems({QStringLiteral("AV Source 1"), QStringLiteral("AV Source 2"),
-                      QStringLiteral("AV Source 3"), QStringLiteral("AV Source 4")});
-    // Before the first A/V source click this is -1: no source chosen yet.
-    Device->setCurrentIndex(mModule.AVSourceNum - 1);
+    Device->addItems(IRPanel::kDevices);
 }
 
 void IRControl::Event_Open() {
-    IRLearnTimer->stop();
+    // The panel starts on the source last chosen on the main window (none: -1).
+    mIR.opened();
+    Device->setCurrentIndex(mIR.deviceRow());
     placeBeside(mMain);
-    mModule.IRWinVisible = true;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         Icons[0][i] = mPictures.get(kKeys[i].normal);
         Icons[1][i] = mPictures.get(kKeys[i].pressed);
@@ -154,7 +134,7 @@ void IRControl::placeBeside(const QWidget& main) {
 }
 
 void IRControl::Event_Close() {
-    mModule.IRWinVisible = false;
+    mIR.closed();
 }
 
 void IRControl::closeEvent(QCloseEvent* event) {
@@ -190,16 +170,7 @@ bool IRControl::ControlButton_MouseDown(int) {
 }
 
 void IRControl::ControlButton_Action(int index) {
-    if (mModule.IRLearningMode) {
-        mModule.platform().dialogs.message(kChooseSource);
-        LearningButton = index + 1;
-        // Choosing another key while waiting for the source keeps the timer's rhythm.
-        if (!IRLearnTimer->isActive())
-            IRLearnTimer->start();
-    } else {
-        // Before any source is chosen the key still plays, for source 0.
-        mModule.SystemWrite(KelvaneProtocol::irPlay(Device->currentIndex() + 1, index + 1));
-    }
+    mIR.keyAction(index);
     ControlButton[static_cast<size_t>(index)]->update();
 }
 
@@ -215,28 +186,4 @@ void IRControl::ControlButton_Paint(int index, QPainter& g) {
         return;
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawPixmap(button->rect(), face);
-}
-
-void IRControl::IRLearnTimer_Action() {
-    // The message box below runs its own event loop, in which this timer keeps ticking while
-    // the source click is still pending; one source click must teach the device exactly once.
-    if (mLearningStepRunning || !mModule.AVButtonPressed)
-        return;
-    const QScopedValueRollback<bool> running(mLearningStepRunning, true);
-
-    mModule.platform().dialogs.message(kAimRemote);
-    StatusContainer& status = *mMain.StatusContainer1;
-    status.SysReady->setText(kPressRemoteButton);
-    status.SplitText->setText(kLearning);
-    mModule.SystemWrite(KelvaneProtocol::irLearn(mModule.AVSourceNum, LearningButton));
-    // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
-    // prompts, and the windows where the closed message box was. Painting is all that happens
-    // here; the operator's clicks and keys of the wait are not handled.
-    mMain.repaint();
-    if (isVisible())
-        repaint();
-    mModule.platform().clock.delay(kLearnTime);
-    mModule.AVButtonPressed = false;
-    IRLearnTimer->stop();
-    mMain.LearnIR();
 }

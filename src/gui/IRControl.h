@@ -4,19 +4,18 @@
 
 #include <QComboBox>
 #include <QPixmap>
-#include <QTimer>
 #include <array>
 
 class ClickableCanvas;
-class Module1;
+class IRPanel;
 class Pictures;
 class QLabel;
+class QTimer;
 class Window1;
 
-// The IR control panel: twelve keys of an A/V source's remote control. Outside IR learning a
-// key makes the Kelvane play the code it learned for that key of the chosen source; in learning
-// mode it picks the key to teach, and the timer runs the teaching once a source is clicked.
-// The main window owns the one instance (Window1::irControl()).
+// The IR control panel on screen: twelve keys of an A/V source's remote control and the Device
+// menu, drawn for the panel model's IR panel, which does what a key means. The main window owns
+// the one instance (Window1::irControl()).
 class IRControl : public ElasticWindow {
     Q_OBJECT
 
@@ -24,17 +23,18 @@ public:
     static constexpr QSize kDesignSize{422, 482};
     static constexpr int kButtonCount = 12;
 
-    // Builds the window beside `main`, which it reports to; shown by the caller.
-    IRControl(Window1& main, Pictures& pictures);
+    // Builds the window beside `main`; shown by the caller.
+    IRControl(Window1& main, IRPanel& ir, Pictures& pictures);
 
-    // The key chosen for learning, 1 to 12; 0 until one is chosen.
-    int LearningButton = 0;
+    IRPanel& model() const { return mIR; }
+
     // By state (0 normal, 1 pressed), then by key.
     std::array<std::array<QPixmap, kButtonCount>, 2> Icons;
 
     QLabel* Label1;
     QComboBox* Device;
     std::array<ClickableCanvas*, kButtonCount> ControlButton;
+    // The model's learning timer.
     QTimer* IRLearnTimer;
 
     void Event_Open();
@@ -45,7 +45,6 @@ public:
     void ControlButton_Action(int index);
     void ControlButton_MouseUp(int index);
     void ControlButton_Paint(int index, QPainter& g);
-    void IRLearnTimer_Action();
 
     // The frame around the keys for the window's present size, and its pen width.
     QRect frameRect() const;
@@ -67,7 +66,6 @@ private:
     void placeBeside(const QWidget& main);
 
     Window1& mMain;
-    Module1& mModule;
+    IRPanel& mIR;
     Pictures& mPictures;
-    bool mLearningStepRunning = false;
 };

@@ -2,28 +2,16 @@
 
 #include "platform/widgets/ElasticContainerControl.h"
 
-#include <QtGlobal>
-
+class PortZonePanel;
 class PushableRadioButton;
-class Window1;
 
-// One port's column: Zone A above, Zone B below. WVal is the port's part of the port zone mask.
+// One port's column, Zone A above Zone B, drawn for the panel's port of that index (0 to 7).
 class PortZone : public ElasticContainerControl {
     Q_OBJECT
 
 public:
-    PortZone(Window1& owner, int port, QWidget* parent = nullptr);
+    PortZone(PortZonePanel& ports, int port, QWidget* parent = nullptr);
 
     PushableRadioButton* ZoneA;
     PushableRadioButton* ZoneB;
-
-    quint8 WVal = 0;
-    qint32 Indx = 0;
-
-private:
-    void ZoneA_Action();
-    void ZoneB_Action();
-
-    Window1& mOwner;
-    bool mPZValue = false;
 };

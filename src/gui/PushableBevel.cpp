@@ -1,57 +1,59 @@
 #include "gui/PushableBevel.h"
 
-#include "platform/Clock.h"
+#include "model/ButtonControl.h"
 
 #include <QMenu>
 
-PushableBevel::PushableBevel(Clock& clock, int buttonType, QWidget* parent)
-    : QToolButton(parent), mClock(clock), mButtonType(buttonType) {
-    // Every type is checkable so that Value is the checked state; nextCheckState decides how a
-    // click changes it.
+PushableBevel::PushableBevel(ButtonControl& control, QWidget* parent)
+    : QToolButton(parent), mControl(control) {
+    setObjectName(control.objectName());
+    // Checkable so that the face shows the control's pressed state.
     setCheckable(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit Action(this); });
-}
-
-void PushableBevel::addMenuRow(const QString& text) {
-    if (!mMenu) {
+    if (!control.menuRows().isEmpty()) {
         mMenu = new QMenu(this);
+        for (const QString& row : control.menuRows())
+            mMenu->addAction(row);
         setMenu(mMenu);
         setPopupMode(QToolButton::InstantPopup);
         connect(mMenu, &QMenu::triggered, this, [this](QAction* row) {
-            mMenuValue = static_cast<int>(mMenu->actions().indexOf(row));
-            emit Action(this);
+            mControl.chooseMenuRow(static_cast<int>(mMenu->actions().indexOf(row)));
         });
     }
-    mMenu->addAction(text);
+    connect(this, &QAbstractButton::clicked, &control, &ButtonControl::click);
+    connect(&control, &ButtonControl::changed, this, &PushableBevel::follow);
+    connect(&control, &ButtonControl::drawNow, this, [this] { repaint(); });
+    follow();
+}
+
+void PushableBevel::follow() {
+    setChecked(mControl.value());
+    // A button that was never hidden is shown with its window, not by itself before it.
+    if (isHidden() == mControl.isVisible())
+        setVisible(mControl.isVisible());
+    setEnabled(mControl.isEnabled());
 }
 
 void PushableBevel::nextCheckState() {
-    switch (mButtonType) {
-    case Momentary:
-        setChecked(false);
-        break;
-    case Toggle:
-        setChecked(!isChecked());
-        break;
-    case Sticky:
-        setChecked(true);
-        break;
-    default:
-        break;
-    }
+    // The control decides, once the click reaches it.
+}
+
+bool PushableBevel::Value() const {
+    return mControl.value();
+}
+
+void PushableBevel::setValue(bool pressed) {
+    mControl.setValue(pressed);
+}
+
+int PushableBevel::MenuValue() const {
+    return mControl.menuValue();
+}
+
+void PushableBevel::setMenuValue(int row) {
+    mControl.setMenuValue(row);
 }
 
 void PushableBevel::Push() {
-    if (mButtonType == Momentary) {
-        setChecked(true);
-        repaint();
-        // Held down for more than 30 ticks, counted from right after it was drawn pressed.
-        mClock.waitForTicksAfter(mClock.ticks(), 30);
-        setChecked(false);
-    } else {
-        // Toggle, sticky or any other type: as a click would leave it.
-        nextCheckState();
-    }
-    emit Action(this);
+    mControl.push();
 }

@@ -2,41 +2,34 @@
 
 #include <QToolButton>
 
-class Clock;
+class ButtonControl;
 class QMenu;
 
-// A bevel button that code can press exactly as a click would (Push). A click and a Push both
-// end in Action; setting Value from code never does.
+// A bevel button drawn for one panel control. It shows what the control says (pressed, shown,
+// usable, its menu rows) and hands the operator's clicks and menu choices to it; how a click
+// changes the pressed state is the control's business.
 class PushableBevel : public QToolButton {
     Q_OBJECT
 
 public:
-    enum ButtonType { Momentary = 0, Toggle = 1, Sticky = 2 };
+    PushableBevel(ButtonControl& control, QWidget* parent = nullptr);
 
-    PushableBevel(Clock& clock, int buttonType, QWidget* parent = nullptr);
+    ButtonControl& control() const { return mControl; }
 
-    bool Value() const { return isChecked(); }
-    void setValue(bool pressed) { setChecked(pressed); }
-    int ButtonType() const { return mButtonType; }
-    void setButtonType(int buttonType) { mButtonType = buttonType; }
-
-    // Drop-down menu rows; choosing one sets MenuValue and raises Action.
+    // The control's state and presses, for code that holds the widget.
+    bool Value() const;
+    void setValue(bool pressed);
+    int MenuValue() const;
+    void setMenuValue(int row);
     bool HasMenu() const { return mMenu != nullptr; }
-    void addMenuRow(const QString& text);
-    int MenuValue() const { return mMenuValue; }
-    void setMenuValue(int row) { mMenuValue = row; }
-
     void Push();
-
-signals:
-    void Action(PushableBevel* button);
 
 protected:
     void nextCheckState() override;
 
 private:
-    Clock& mClock;
-    int mButtonType;
+    void follow();
+
+    ButtonControl& mControl;
     QMenu* mMenu = nullptr;
-    int mMenuValue = 0;
 };

@@ -1,14 +1,23 @@
 #include "gui/PushableRadioButton.h"
 
-PushableRadioButton::PushableRadioButton(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent) {
-    connect(this, &QAbstractButton::clicked, this, [this] { emit Action(this); });
+#include "model/ChoiceControl.h"
+
+PushableRadioButton::PushableRadioButton(ChoiceControl& choice, const QString& caption,
+                                         QWidget* parent)
+    : QRadioButton(caption, parent), mChoice(choice) {
+    setObjectName(choice.objectName().section(QLatin1Char('.'), -1));
     // Qt reports the press of every device the same way: the mouse, Space on the focused
     // button, the arrow keys that move the choice within a group.
-    connect(this, &QAbstractButton::pressed, this, [this] { emit MouseDown(this); });
+    connect(this, &QAbstractButton::pressed, &choice, &ChoiceControl::press);
+    connect(this, &QAbstractButton::clicked, &choice, &ChoiceControl::release);
+    connect(&choice, &ChoiceControl::changed, this, &PushableRadioButton::follow);
+    follow();
 }
 
-void PushableRadioButton::setValue(bool selected) {
+void PushableRadioButton::follow() {
+    const bool selected = mChoice.value();
+    if (selected == isChecked())
+        return;
     if (selected || !autoExclusive()) {
         setChecked(selected);
         return;
@@ -19,7 +28,18 @@ void PushableRadioButton::setValue(bool selected) {
     setAutoExclusive(true);
 }
 
+void PushableRadioButton::nextCheckState() {
+    // The choice decides, once the click reaches it.
+}
+
+bool PushableRadioButton::Value() const {
+    return mChoice.value();
+}
+
+void PushableRadioButton::setValue(bool selected) {
+    mChoice.setValue(selected);
+}
+
 void PushableRadioButton::Push() {
-    setChecked(true);
-    emit Action(this);
+    mChoice.push();
 }

@@ -2,23 +2,30 @@
 
 #include <QRadioButton>
 
-// A radio button that code can select exactly as a click would (Push). Radio buttons with the
-// same parent form one group.
+class ChoiceControl;
+
+// A radio button drawn for one panel choice. It shows whether the choice is selected and hands
+// the operator's press and click to it. Radio buttons with the same parent form one group, as
+// the choices of one model group do.
 class PushableRadioButton : public QRadioButton {
     Q_OBJECT
 
 public:
-    explicit PushableRadioButton(const QString& caption = {}, QWidget* parent = nullptr);
+    explicit PushableRadioButton(ChoiceControl& choice, const QString& caption = {},
+                                 QWidget* parent = nullptr);
 
-    bool Value() const { return isChecked(); }
-    // Runs no handler. Clearing the selected button leaves the group without a selection.
+    ChoiceControl& choice() const { return mChoice; }
+
+    // The choice's state and presses, for code that holds the widget.
+    bool Value() const;
     void setValue(bool selected);
-
     void Push();
 
-signals:
-    void Action(PushableRadioButton* button);
-    // An operator's press, by mouse or keyboard, before the click selects the button; code
-    // never raises it.
-    void MouseDown(PushableRadioButton* button);
+protected:
+    void nextCheckState() override;
+
+private:
+    void follow();
+
+    ChoiceControl& mChoice;
 };

@@ -1,6 +1,6 @@
 #include "gui/SerialText.h"
 
-#include "device/Module1.h"
+#include "model/ControlPanel.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QKeyEvent>
@@ -11,12 +11,12 @@
 #include <QStyleOptionButton>
 #include <limits>
 
-SerialText::SerialText(Module1& module, QWidget* parent)
+SerialText::SerialText(ControlPanel& panel, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint),
       Label1(new QLabel(QStringLiteral("Enter Command to Send to the Kelvane"), this)),
       TextField1(new QLineEdit(this)), MyText(new QLineEdit(this)),
-      PushButton1(new QPushButton(QStringLiteral("OK"), this)), mModule(module) {
+      PushButton1(new QPushButton(QStringLiteral("OK"), this)), mPanel(panel) {
     setObjectName(QStringLiteral("SerialText"));
     setWindowTitle(QStringLiteral("Manual Serial Commands"));
     resize(671, 174);
@@ -60,8 +60,6 @@ void SerialText::keyPressEvent(QKeyEvent* event) {
 }
 
 void SerialText::PushButton1_Action() {
-    const QString text = MyText->text();
-    if (!text.isEmpty())
-        mModule.SystemWrite(text.toUtf8());
+    mPanel.sendRaw(MyText->text());
     MyText->clear();
 }

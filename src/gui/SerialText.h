@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Module1;
+class ControlPanel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class SerialText : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SerialText(Module1& module, QWidget* parent = nullptr);
+    explicit SerialText(ControlPanel& panel, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* TextField1;
@@ -26,5 +26,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Module1& mModule;
+    ControlPanel& mPanel;
 };

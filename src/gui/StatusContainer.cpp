@@ -1,14 +1,14 @@
 #include "gui/StatusContainer.h"
 
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QLabel>
 #include <cmath>
 
 namespace {
-const QString kReady = QStringLiteral("System ready for commands");
-const QString kLineLost =
-    QStringLiteral("The device line is lost.  Choose its serial port under Setup.");
+const QColor kHighlight(255, 255, 0);
 
 QLabel* statusLabel(const QString& text, const QRect& place, bool visible, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -27,6 +27,16 @@ double luminance(const QColor& colour) {
            0.0722 * linear(colour.blueF());
 }
 
+void follow(QLabel* label, const TextControl& text) {
+    label->setText(text.text());
+    label->setVisible(text.isVisible());
+}
+
+void bind(QLabel* label, const TextControl& text) {
+    QObject::connect(&text, &TextControl::changed, label, [label, &text] { follow(label, text); });
+    follow(label, text);
+}
+
 // Black or white, whichever stands out more on `background`.
 QColor writingOn(const QColor& background) {
     const double light = luminance(background) + 0.05;
@@ -34,20 +44,29 @@ QColor writingOn(const QColor& background) {
 }
 } // namespace
 
-StatusContainer::StatusContainer(QWidget* parent)
+StatusContainer::StatusContainer(StatusLine& status, QWidget* parent)
     : ElasticContainerControl(QSize(500, 57), parent),
       Label1(statusLabel(QStringLiteral("Status:"), QRect(3, 2, 53, 20), true, this)),
-      SysReady(statusLabel(kReady, QRect(62, 2, 412, 20), false, this)),
-      SplitText(
-          statusLabel(QStringLiteral("Split Mode Enabled"), QRect(62, 28, 412, 20), false, this)) {
+      SysReady(statusLabel(StatusLine::kReady, QRect(62, 2, 412, 20), false, this)),
+      SplitText(statusLabel(StatusLine::kSplitMode, QRect(62, 28, 412, 20), false, this)) {
     Label1->setObjectName(QStringLiteral("Label1"));
     SysReady->setObjectName(QStringLiteral("SysReady"));
     SplitText->setObjectName(QStringLiteral("SplitText"));
     for (QLabel* label : {Label1, SplitText})
         TextFit::shrinkToFit(label);
     // The line lost notice is the longest text the line shows.
-    TextFit::shrinkToFit(SysReady, {kReady, kLineLost}, SysReady->contentsRect().size());
+    TextFit::shrinkToFit(SysReady, {StatusLine::kReady, StatusLine::kLineLost},
+                         SysReady->contentsRect().size());
     setBackgroundColour(QColor(0x00, 0x80, 0xff));
+    bind(SysReady, status.ready());
+    bind(SplitText, status.splitText());
+    connect(&status, &StatusLine::highlightChanged, this, [this, &status] {
+        // Yellow until Reset: the operator must see that the panel is not switching sources.
+        if (status.isHighlighted())
+            setBackgroundColour(kHighlight);
+        setBackgroundOn(status.isHighlighted());
+    });
+    connect(&status, &StatusLine::drawNow, this, [this] { repaint(); });
 }
 
 void StatusContainer::setBackgroundColour(const QColor& colour) {
@@ -69,15 +88,4 @@ void StatusContainer::applyShade() {
     if (autoFillBackground())
         shade.setColor(QPalette::WindowText, writingOn(mBackground));
     setPalette(shade);
-}
-
-void StatusContainer::showLineLost(bool lost) {
-    if (lost)
-        SysReady->setText(kLineLost);
-    else
-        showReady();
-}
-
-void StatusContainer::showReady() {
-    SysReady->setText(kReady);
 }

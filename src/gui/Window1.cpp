@@ -3,6 +3,7 @@
 #include "device/Module1.h"
 #include "gui/AMonoff.h"
 #include "gui/BevelStyle.h"
+#include "gui/IRControl.h"
 #include "gui/MatrixButtons.h"
 #include "gui/PictureCanvas.h"
 #include "gui/Pictures.h"
@@ -11,6 +12,14 @@
 #include "gui/PushableRadioButton.h"
 #include "gui/StatusContainer.h"
 #include "gui/UpdateCheck.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ControlPanel.h"
+#include "model/IRPanel.h"
+#include "model/PortZonePanel.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QGroupBox>
@@ -61,48 +70,78 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& place, c
     return box;
 }
 
+// Which model control a source button draws.
+enum class Column { ZoneA, ZoneB, Monitor, Projector, Split, AVSource, Scaler };
+
 struct SourceButtonSpec {
     PushableBevel* Window1::*member;
-    const char* name;
+    Column column;
+    int index;
     int left;
     int top;
     const char* caption;
     std::optional<Picture> icon;
-    int type;
-    bool pressed;
 };
 
 constexpr auto VGA = Picture::Jack_icon_blue_VGA48;
 constexpr auto RCA = Picture::Jack_icon_yellow_RCA;
 constexpr auto Composite = Picture::pxCompositecables1;
-constexpr int M = PushableBevel::Momentary;
-constexpr int T = PushableBevel::Toggle;
-constexpr int S = PushableBevel::Sticky;
-
 const SourceButtonSpec kSourceButtons[] = {
-    {&Window1::ZoneADark, "ZoneADark", 28, 145, "Darken", {}, S, true},
-    {&Window1::ZoneAPC1VGA, "ZoneAPC1VGA", 28, 207, "   PC1VGA", VGA, S, false},
-    {&Window1::ZoneAPC2VGA, "ZoneAPC2VGA", 28, 270, "   PC2VGA", VGA, S, false},
-    {&Window1::ZoneAAVIn, "ZoneAAVIn", 28, 332, "   A/V IN", RCA, S, false},
-    {&Window1::Split, "Split", 28, 395, "Split", {}, T, false},
-    {&Window1::AV1Source, "AV1Source", 225, 145, "   AV1", Composite, S, true},
-    {&Window1::AV2Source, "AV2Source", 225, 207, "   AV2", Composite, S, false},
-    {&Window1::AV3Source, "AV3Source", 225, 269, "   AV3", Composite, S, false},
-    {&Window1::AV4Source, "AV4Source", 225, 332, "   AV4", Composite, S, false},
-    {&Window1::Scaler, "Scaler", 225, 395, "Scaler Resolution", {}, M, false},
-    {&Window1::MonitorDark, "MonitorDark", 421, 145, "Darken", {}, S, false},
-    {&Window1::MonitorPC1VGA, "MonitorPC1VGA", 421, 207, "   PC1 VGA", VGA, S, true},
-    {&Window1::MonitorPC2VGA, "MonitorPC2VGA", 421, 269, "   PC2 VGA", VGA, S, false},
-    {&Window1::MonitorAVIn, "MonitorAVIn", 421, 332, "   AV Source", Composite, S, false},
-    {&Window1::ProjectorDark, "ProjectorDark", 620, 145, "Darken", {}, S, true},
-    {&Window1::ProjectorPC1VGA, "ProjectorPC1VGA", 620, 207, "   PC1 VGA", VGA, S, false},
-    {&Window1::ProjectorPC2VGA, "ProjectorPC2VGA", 620, 269, "   PC2 VGA", VGA, S, false},
-    {&Window1::ProjectorAVIn, "ProjectorAVIn", 620, 332, "   AV Source", Composite, S, false},
-    {&Window1::ZoneBDark, "ZoneBDark", 823, 145, "Darken", {}, S, true},
-    {&Window1::ZoneBPC1VGA, "ZoneBPC1VGA", 823, 207, "   PC1 VGA", VGA, S, false},
-    {&Window1::ZoneBPC2VGA, "ZoneBPC2VGA", 823, 269, "   PC2 VGA", VGA, S, false},
-    {&Window1::ZoneBAVIn, "ZoneBAVIn", 823, 332, "   A/V IN", RCA, S, false},
+    {&Window1::ZoneADark, Column::ZoneA, 0, 28, 145, "Darken", {}},
+    {&Window1::ZoneAPC1VGA, Column::ZoneA, 1, 28, 207, "   PC1VGA", VGA},
+    {&Window1::ZoneAPC2VGA, Column::ZoneA, 2, 28, 270, "   PC2VGA", VGA},
+    {&Window1::ZoneAAVIn, Column::ZoneA, 3, 28, 332, "   A/V IN", RCA},
+    {&Window1::Split, Column::Split, 0, 28, 395, "Split", {}},
+    {&Window1::AV1Source, Column::AVSource, 0, 225, 145, "   AV1", Composite},
+    {&Window1::AV2Source, Column::AVSource, 1, 225, 207, "   AV2", Composite},
+    {&Window1::AV3Source, Column::AVSource, 2, 225, 269, "   AV3", Composite},
+    {&Window1::AV4Source, Column::AVSource, 3, 225, 332, "   AV4", Composite},
+    {&Window1::Scaler, Column::Scaler, 0, 225, 395, "Scaler Resolution", {}},
+    {&Window1::MonitorDark, Column::Monitor, 0, 421, 145, "Darken", {}},
+    {&Window1::MonitorPC1VGA, Column::Monitor, 1, 421, 207, "   PC1 VGA", VGA},
+    {&Window1::MonitorPC2VGA, Column::Monitor, 2, 421, 269, "   PC2 VGA", VGA},
+    {&Window1::MonitorAVIn, Column::Monitor, 3, 421, 332, "   AV Source", Composite},
+    {&Window1::ProjectorDark, Column::Projector, 0, 620, 145, "Darken", {}},
+    {&Window1::ProjectorPC1VGA, Column::Projector, 1, 620, 207, "   PC1 VGA", VGA},
+    {&Window1::ProjectorPC2VGA, Column::Projector, 2, 620, 269, "   PC2 VGA", VGA},
+    {&Window1::ProjectorAVIn, Column::Projector, 3, 620, 332, "   AV Source", Composite},
+    {&Window1::ZoneBDark, Column::ZoneB, 0, 823, 145, "Darken", {}},
+    {&Window1::ZoneBPC1VGA, Column::ZoneB, 1, 823, 207, "   PC1 VGA", VGA},
+    {&Window1::ZoneBPC2VGA, Column::ZoneB, 2, 823, 269, "   PC2 VGA", VGA},
+    {&Window1::ZoneBAVIn, Column::ZoneB, 3, 823, 332, "   A/V IN", RCA},
 };
+
+ButtonControl& controlOf(const VideoPanel& video, const SourceButtonSpec& spec) {
+    switch (spec.column) {
+    case Column::ZoneA:
+        return video.sourceButton(VideoDisplay::ZoneA, static_cast<VideoSource>(spec.index));
+    case Column::ZoneB:
+        return video.sourceButton(VideoDisplay::ZoneB, static_cast<VideoSource>(spec.index));
+    case Column::Monitor:
+        return video.sourceButton(VideoDisplay::Monitor, static_cast<VideoSource>(spec.index));
+    case Column::Projector:
+        return video.sourceButton(VideoDisplay::Projector, static_cast<VideoSource>(spec.index));
+    case Column::Split:
+        return video.split();
+    case Column::AVSource:
+        return video.avSource(spec.index);
+    case Column::Scaler:
+        break;
+    }
+    return video.scaler();
+}
+
+// A label follows its model text: what it says, whether it is shown and usable.
+void bindLabel(QLabel* label, const TextControl& text) {
+    const auto follow = [label, &text] {
+        label->setText(text.text());
+        if (label->isHidden() == text.isVisible())
+            label->setVisible(text.isVisible());
+        label->setEnabled(text.isEnabled());
+    };
+    QObject::connect(&text, &TextControl::changed, label, follow);
+    follow();
+}
 
 struct ControlButtonSpec {
     QToolButton* Window1::*member;
@@ -121,10 +160,9 @@ const ControlButtonSpec kControlButtons[] = {
 
 } // namespace
 
-Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, UpdateServices updates,
-                 QWidget* parent)
-    : ElasticWindow(kDesignSize, parent), mModule(module), mApplication(application),
-      mPictures(pictures), mQuit([] { QCoreApplication::quit(); }), mUpdates(std::move(updates)) {
+Window1::Window1(ControlPanel& panel, Pictures& pictures, UpdateServices updates, QWidget* parent)
+    : ElasticWindow(kDesignSize, parent), mPanel(panel), mPictures(pictures),
+      mQuit([] { QCoreApplication::quit(); }), mUpdates(std::move(updates)) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tavrel Broadcast System"));
     buildControls();
@@ -135,15 +173,17 @@ Window1::Window1(Module1& module, Tavrel& application, Pictures& pictures, Updat
     // that every one of them counts once, whichever control has the focus.
     create();
     windowHandle()->installEventFilter(this);
-    mModule.setSysReadyVisibility(
-        [this](bool visible) { StatusContainer1->SysReady->setVisible(visible); });
-    mModule.setLineLostNotice([this](bool lost) { StatusContainer1->showLineLost(lost); });
+    connect(&panel.ir(), &IRPanel::showWanted, this, &Window1::showIRControl);
+    // The teaching step holds the thread: its prompts, and the windows where the closed
+    // message box was, are drawn now or not at all.
+    connect(&panel.ir(), &IRPanel::drawNow, this, [this] {
+        repaint();
+        if (mIRControl && mIRControl->isVisible())
+            mIRControl->repaint();
+    });
 }
 
-Window1::~Window1() {
-    mModule.setSysReadyVisibility({});
-    mModule.setLineLostNotice({});
-}
+Window1::~Window1() = default;
 
 void Window1::buildControls() {
     QWidget* canvas = this->canvas();
@@ -167,25 +207,23 @@ void Window1::buildControls() {
         makeLabel(canvas, "ZoneBLabel", {823, 97, 150, 32}, "Zone B ---", 18, true, centred);
 
     for (const SourceButtonSpec& spec : kSourceButtons) {
-        auto* button = new PushableBevel(mModule.platform().clock, spec.type, canvas);
-        button->setObjectName(QString::fromLatin1(spec.name));
+        auto* button = new PushableBevel(controlOf(mPanel.video(), spec), canvas);
         button->setGeometry(spec.left, spec.top, 150, 43);
         button->setText(QString::fromLatin1(spec.caption));
         if (spec.icon) {
             button->setIcon(mPictures.get(*spec.icon));
             button->setIconSize(QSize(32, 32));
         }
-        button->setValue(spec.pressed);
         this->*spec.member = button;
     }
 
-    StatusContainer1 = new StatusContainer(canvas);
+    StatusContainer1 = new StatusContainer(mPanel.status(), canvas);
     StatusContainer1->setObjectName(QStringLiteral("StatusContainer1"));
     StatusContainer1->setGeometry(414, 387, 371, 61);
     StatusContainer1->setBackgroundOn(false);
 
     GroupBox1 = makeGroupBox(canvas, "GroupBox1", {28, 460, 296, 215}, "Audio Matrix", 18);
-    AMonoff1 = new AMonoff(*this, GroupBox1);
+    AMonoff1 = new AMonoff(mPanel.audio(), GroupBox1);
     AMonoff1->setObjectName(QStringLiteral("AMonoff1"));
     AMonoff1->setGeometry(inside(GroupBox1, {43, 491, 53, 44}));
     // The group box's type size is its title's; the switch's captions keep the standard size.
@@ -196,6 +234,7 @@ void Window1::buildControls() {
     makeLabel(GroupBox1, "Label9", {256, 508, 61, 20}, "MUTE", 14, false, centred);
     struct Row {
         MatrixButtons* Window1::*member;
+        AudioOutput output;
         const char* name;
         const char* labelName;
         const char* label;
@@ -205,16 +244,18 @@ void Window1::buildControls() {
         int height;
     };
     const Row rows[] = {
-        {&Window1::AmpAudio, "AmpAudio", "Label2", "AMP", 44, 540, 530, 29},
-        {&Window1::PCAudio, "PCAudio", "Label3", "PC", 42, 568, 560, 30},
-        {&Window1::ZoneAAudio, "ZoneAAudio", "Label4", "Zone A", 42, 598, 590, 30},
-        {&Window1::ZoneBAudio, "ZoneBAudio", "Label5", "Zone B", 42, 630, 620, 30},
+        {&Window1::AmpAudio, AudioOutput::Amp, "AmpAudio", "Label2", "AMP", 44, 540, 530, 29},
+        {&Window1::PCAudio, AudioOutput::PC, "PCAudio", "Label3", "PC", 42, 568, 560, 30},
+        {&Window1::ZoneAAudio, AudioOutput::ZoneA, "ZoneAAudio", "Label4", "Zone A", 42, 598, 590,
+         30},
+        {&Window1::ZoneBAudio, AudioOutput::ZoneB, "ZoneBAudio", "Label5", "Zone B", 42, 630, 620,
+         30},
     };
     for (const Row& row : rows) {
         makeLabel(GroupBox1, row.labelName, {row.labelLeft, row.labelTop, 100, 20}, row.label, 16,
                   false, Qt::AlignRight);
-        auto* selector =
-            new MatrixButtons(*this, QString::fromLatin1(row.label) + " audio", GroupBox1);
+        auto* selector = new MatrixButtons(mPanel.audio(), row.output,
+                                           QString::fromLatin1(row.label) + " audio", GroupBox1);
         selector->setObjectName(QString::fromLatin1(row.name));
         selector->setGeometry(inside(GroupBox1, {144, row.top, 164, row.height}));
         this->*row.member = selector;
@@ -226,11 +267,9 @@ void Window1::buildControls() {
         const int left = columnLefts[port - 1];
         makeLabel(GroupBox2, QStringLiteral("Label%1").arg(17 + port).toLatin1().constData(),
                   {left + 4, 491, 23, 20}, QStringLiteral("P%1").arg(port), 14, false, centred);
-        auto* zone = new PortZone(*this, port, GroupBox2);
+        auto* zone = new PortZone(mPanel.ports(), port - 1, GroupBox2);
         zone->setObjectName(QStringLiteral("PortZone%1").arg(port));
         zone->setGeometry(inside(GroupBox2, {left, 516, 27, 57}));
-        // The column's index: its bit in the port zone mask.
-        zone->Indx = port - 1;
         PortZones[static_cast<size_t>(port - 1)] = zone;
     }
     makeLabel(GroupBox2, "Label16", {355, 516, 54, 20}, "Zone A", 15, false, Qt::AlignLeft);
@@ -251,13 +290,10 @@ void Window1::buildControls() {
     GroupBox5 = makeGroupBox(canvas, "GroupBox5", {804, 485, 169, 62}, QString(), 0);
     Label26 = makeLabel(GroupBox5, "Label26", {814, 492, 159, 20}, "Kelvane Microphone", 0, false,
                         Qt::AlignLeft);
-    MicOn = new PushableRadioButton(QStringLiteral("On"), GroupBox5);
-    MicOn->setObjectName(QStringLiteral("MicOn"));
+    MicOn = new PushableRadioButton(mPanel.microphoneOn(), QStringLiteral("On"), GroupBox5);
     MicOn->setGeometry(inside(GroupBox5, {842, 514, 49, 20}));
-    MicOff = new PushableRadioButton(QStringLiteral("Off"), GroupBox5);
-    MicOff->setObjectName(QStringLiteral("MicOff"));
+    MicOff = new PushableRadioButton(mPanel.microphoneOff(), QStringLiteral("Off"), GroupBox5);
     MicOff->setGeometry(inside(GroupBox5, {893, 514, 45, 20}));
-    MicOff->setValue(true);
 
     Canvas3 = new PictureCanvas(mPictures.get(Picture::SmallLogo), canvas);
     Canvas3->setObjectName(QStringLiteral("Canvas3"));
@@ -267,66 +303,9 @@ void Window1::buildControls() {
               QStringLiteral("Tavrel Broadcast System II \u00b7 \u00a9 Quillmere"), 0, false,
               Qt::AlignLeft);
 
-    mColumns = {{
-        {&Window1::ZoneA, {ZoneADark, ZoneAPC1VGA, ZoneAPC2VGA, ZoneAAVIn}, ZoneAAudio},
-        {&Window1::ZoneB, {ZoneBDark, ZoneBPC1VGA, ZoneBPC2VGA, ZoneBAVIn}, ZoneBAudio},
-        {&Window1::Monitor, {MonitorDark, MonitorPC1VGA, MonitorPC2VGA, MonitorAVIn}, AmpAudio},
-        {&Window1::Projector,
-         {ProjectorDark, ProjectorPC1VGA, ProjectorPC2VGA, ProjectorAVIn},
-         PCAudio},
-    }};
-    mAVSources = {AV1Source, AV2Source, AV3Source, AV4Source};
-
-    // Zone B has a column of its own only in split mode.
-    ZoneBLabel->setVisible(false);
-    ZoneBLabel->setEnabled(false);
-    for (PushableBevel* button : column(Display::ZoneB).buttons) {
-        button->setVisible(false);
-        button->setEnabled(false);
-    }
-
-    using Handler = void (Window1::*)();
-    const std::pair<PushableBevel*, Handler> bevelHandlers[] = {
-        {ZoneADark, &Window1::ZoneADark_Action},
-        {ZoneAPC1VGA, &Window1::ZoneAPC1VGA_Action},
-        {ZoneAPC2VGA, &Window1::ZoneAPC2VGA_Action},
-        {ZoneAAVIn, &Window1::ZoneAAVIn_Action},
-        {ZoneBDark, &Window1::ZoneBDark_Action},
-        {ZoneBPC1VGA, &Window1::ZoneBPC1VGA_Action},
-        {ZoneBPC2VGA, &Window1::ZoneBPC2VGA_Action},
-        {ZoneBAVIn, &Window1::ZoneBAVIn_Action},
-        {MonitorDark, &Window1::MonitorDark_Action},
-        {MonitorPC1VGA, &Window1::MonitorPC1VGA_Action},
-        {MonitorPC2VGA, &Window1::MonitorPC2VGA_Action},
-        {MonitorAVIn, &Window1::MonitorAVIn_Action},
-        {ProjectorDark, &Window1::ProjectorDark_Action},
-        {ProjectorPC1VGA, &Window1::ProjectorPC1VGA_Action},
-        {ProjectorPC2VGA, &Window1::ProjectorPC2VGA_Action},
-        {ProjectorAVIn, &Window1::ProjectorAVIn_Action},
-        {Split, &Window1::Split_Action},
-        {AV1Source, &Window1::AV1Source_Action},
-        {AV2Source, &Window1::AV2Source_Action},
-        {AV3Source, &Window1::AV3Source_Action},
-        {AV4Source, &Window1::AV4Source_Action},
-        {Scaler, &Window1::Scaler_Action},
-    };
-    for (const auto& [button, handler] : bevelHandlers)
-        connect(button, &PushableBevel::Action, this, handler);
-    connect(MicOn, &PushableRadioButton::Action, this, &Window1::MicOn_Action);
-    connect(MicOff, &PushableRadioButton::Action, this, &Window1::MicOff_Action);
-    connect(ZoneAAudio, &MatrixButtons::AudioChange, this, &Window1::ZoneAAudio_AudioChange);
-    connect(AMonoff1, &AMonoff::MatrixTurnedOn, this, &Window1::AMonoff1_MatrixTurnedOn);
-
-    Scaler_Open();
-
-    const std::pair<QToolButton*, Handler> controlHandlers[] = {
-        {BevelButton21, &Window1::BevelButton21_Action},
-        {BevelButton23, &Window1::BevelButton23_Action},
-        {BevelButton24, &Window1::BevelButton24_Action},
-    };
-    for (const auto& [button, handler] : controlHandlers)
-        connect(button, &QToolButton::clicked, this, handler);
-    Setup_Open();
+    bindLabel(Label10, mPanel.video().zoneAHeading());
+    bindLabel(ZoneBLabel, mPanel.video().zoneBHeading());
+    buildControlButtons();
 
     // A style is not passed on to children: each bevel button of the panel takes it.
     auto* bevels = new BevelStyle;
@@ -341,28 +320,16 @@ void Window1::Event_Open() {
     // Start-up waits for the check; it shows nothing unless a newer build is offered. Once an
     // installer has been opened the application is ending: the device and the settings are
     // left as they were, for the new build to restore.
-    if (UpdateCheck::atStartup(mModule.platform().dialogs, mPictures, mUpdates))
+    if (UpdateCheck::atStartup(mPanel.session().platform().dialogs, mPictures, mUpdates))
         return;
-    mModule.Serial1 = mModule.platform().newSerialPort();
-    const auto row =
-        mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));
-    mModule.PortDuSerial = row ? row->value(QStringLiteral("SerialPort")).toInt() : 0;
-    const auto location = mModule.TavrelDB->selectFirstRow(
-        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"));
-    mModule.PortLocation =
-        location ? location->value(QStringLiteral("SystemLocation")).toString() : QString();
-    if (mModule.OpenSerialPort())
-        SystemInitialize();
-    else
-        // Nothing goes to the device, but the panel must show what is stored: a click on a
-        // panel that shows its designed state would store that state over the operator's.
-        showStoredState();
+    mPanel.start();
 }
 
-PushableBevel* Window1::sourceButton(Display display, Source source) const {
-    return mColumns[static_cast<size_t>(display)].buttons[static_cast<size_t>(source)];
-}
-
-Window1::DisplayColumn& Window1::column(Display display) {
-    return mColumns[static_cast<size_t>(display)];
+PushableBevel* Window1::sourceButton(VideoDisplay display, VideoSource source) const {
+    const ButtonControl& control = mPanel.video().sourceButton(display, source);
+    for (const SourceButtonSpec& spec : kSourceButtons) {
+        if (&controlOf(mPanel.video(), spec) == &control)
+            return this->*spec.member;
+    }
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/UpdateServices.h"
+#include "model/PanelProperties.h"
 #include "platform/widgets/ElasticWindow.h"
 
 #include <QPointer>
@@ -9,9 +10,9 @@
 #include <functional>
 
 class AMonoff;
+class ControlPanel;
 class IRControl;
 class MatrixButtons;
-class Module1;
 class PictureCanvas;
 class Pictures;
 class PortZone;
@@ -21,105 +22,39 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
-class QSqlRecord;
 class QAction;
 class QMenuBar;
 class StatusContainer;
-class Tavrel;
 
-// The operator's control panel. Every choice on it is stored and sent to the Kelvane at once;
-// SystemInitialize puts the stored state back on the panel and the device.
+// The operator's control panel on screen: every control of the panel model drawn at its design
+// place, the menu bar, the function keys, and the windows the panel opens (IR panel, RS-232,
+// About, updates). The behaviour lives in the model; this window shows it and forwards input.
 class Window1 : public ElasticWindow {
     Q_OBJECT
 
 public:
     static constexpr QSize kDesignSize{1001, 721};
 
-    // The four displays and the four sources of each display's column.
-    enum class Display { ZoneA, ZoneB, Monitor, Projector };
-    enum class Source { Dark, PC1VGA, PC2VGA, AVIn };
-
     // `updates` reaches the update server; the defaults are the product's.
-    Window1(Module1& module, Tavrel& application, Pictures& pictures, UpdateServices updates = {},
+    Window1(ControlPanel& panel, Pictures& pictures, UpdateServices updates = {},
             QWidget* parent = nullptr);
     ~Window1() override;
 
-    Module1& module() const { return mModule; }
+    ControlPanel& panel() const { return mPanel; }
 
-    // The window's open handler: a quiet check for a newer build, then the stored serial port
-    // and, once it is open, the stored state; nothing after the check when it ended in the
-    // application's quit.
+    // The window's open handler: a quiet check for a newer build, then the panel's start (the
+    // stored serial port and, once it is open, the stored state); nothing after the check when
+    // it ended in the application's quit.
     void Event_Open();
 
-    // Panel state.
-    QString Monitor;
-    QString Projector;
-    QString ZoneA;
-    QString ZoneB;
-    QString AVSource;
-    bool SplitZones = false;
-    bool AudioMatrix = false;
-    bool Inited = false;
-
-    // Command builders: each stores its part of the state and sends its command.
-    void VCommand();
-    void AudioMatrixConfig();
-    void WritePortZones();
-
-    void SystemInitialize();
-    // Puts the stored state on the panel's controls and properties without running a handler
-    // or sending anything.
-    void showStoredState();
-
-    // Display and zone sources.
-    void ZoneADark_Action();
-    void ZoneAPC1VGA_Action();
-    void ZoneAPC2VGA_Action();
-    void ZoneAAVIn_Action();
-    void ZoneBDark_Action();
-    void ZoneBPC1VGA_Action();
-    void ZoneBPC2VGA_Action();
-    void ZoneBAVIn_Action();
-    void MonitorDark_Action();
-    void MonitorPC1VGA_Action();
-    void MonitorPC2VGA_Action();
-    void MonitorAVIn_Action();
-    void ProjectorDark_Action();
-    void ProjectorPC1VGA_Action();
-    void ProjectorPC2VGA_Action();
-    void ProjectorAVIn_Action();
-
-    // Split mode, A/V sources, scaler.
-    void Split_Action();
-    void AV1Source_Action();
-    void AV2Source_Action();
-    void AV3Source_Action();
-    void AV4Source_Action();
-    void Scaler_Open();
-    void Scaler_Action();
-
-    // Audio.
-    void SetAudio(MatrixButtons* selector);
-    void LoadAudioSettings(bool fromMatrixOn);
-    void ZoneAAudio_AudioChange();
-    void AMonoff1_MatrixTurnedOn();
-
-    // Microphone.
-    void MicOn_Action();
-    void MicOff_Action();
-    void WriteMicValue(bool on);
-
-    // IR control panel and learning.
-    // The panel; built and shown beside this window when there is none (first use, or after
-    // the operator closed it). A hidden panel is returned as it is.
+    // The IR control panel; built and shown beside this window when there is none (first use,
+    // or after the operator closed it). A hidden panel is returned as it is.
     IRControl* irControl();
     // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
     IRControl* openIRControl() const;
-    // The prompts for the next key to teach; nothing outside IR learning mode.
-    void LearnIR();
 
     // The button of a display's column for a source.
-    PushableBevel* sourceButton(Display display, Source source) const;
+    PushableBevel* sourceButton(VideoDisplay display, VideoSource source) const;
 
     // Title and column headings.
     QLabel* Label1;
@@ -131,7 +66,7 @@ public:
     PictureCanvas* Canvas1;
     PictureCanvas* Canvas2;
 
-    // Source buttons, by column.
+    // VideoSource buttons, by column.
     PushableBevel* ZoneADark;
     PushableBevel* ZoneAPC1VGA;
     PushableBevel* ZoneAPC2VGA;
@@ -184,19 +119,11 @@ public:
 
     PictureCanvas* Canvas3;
 
-    // Keyboard shortcuts: every key event presses the buttons of the function keys held down.
-    bool Event_KeyDown();
-
-    // Reset, Quit and RS-232.
-    void BevelButton21_Action();
+    // Quit and RS-232.
     void BevelButton23_Action();
     void BevelButton24_Action();
     // How the application ends; tests watch it instead.
     void setQuitHandler(std::function<void()> quit) { mQuit = std::move(quit); }
-
-    // Setup.
-    void Setup_Open();
-    void Setup_Action(int row);
 
     // Menu bar.
     QMenuBar* MenuBar1;
@@ -210,41 +137,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct DisplayColumn {
-        QString Window1::*code;
-        std::array<PushableBevel*, 4> buttons; // by Source
-        MatrixButtons* follower;
-    };
-
     void buildControls();
+    void buildControlButtons();
     void nameControls();
-    void DisplayButton_Action(Display display, Source source);
-    void AVSourceButton_Action(int index);
-    // The A/V source button whose command this is ("A3" is the button captioned AV2).
-    PushableBevel* avSourceButtonSending(const QString& command) const;
-    void setZoneBColumnShown(bool shown);
-    // The display's column shows its code's button pressed and the others released, running
-    // no handler; a code without a button changes nothing.
-    void showCode(Display display);
-    // The panel properties from the stored Video row.
-    void takeStoredVideo(const QSqlRecord& video);
-    DisplayColumn& column(Display display);
-
+    void bindLabels();
     void buildMenuBar();
     // Each button that a function key presses names its key in its tooltip.
     void nameShortcutKeys();
+    // Learning wants the IR panel on screen.
+    void showIRControl();
     // The IR panel was closed by its close box.
     void IRControl_Close();
-    void changeSerialPort();
-    void resetDatabase();
 
-    Module1& mModule;
-    Tavrel& mApplication;
+    ControlPanel& mPanel;
     Pictures& mPictures;
     std::function<void()> mQuit;
     QPointer<QDialog> mAboutWindow;
     UpdateServices mUpdates;
-    std::array<DisplayColumn, 4> mColumns;
-    std::array<PushableBevel*, 4> mAVSources;
     QPointer<IRControl> mIRControl;
 };

@@ -5,6 +5,7 @@
 #include "gui/IRControl.h"
 #include "gui/UpdateCheck.h"
 #include "gui/Window1.h"
+#include "model/ControlPanel.h"
 
 #include <QMenuBar>
 
@@ -58,7 +59,7 @@ void Window1::_About_Action() {
         mAboutWindow = new AboutWindow(mPictures, this);
         mAboutWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
-    mModule.platform().dialogs.showModal(mAboutWindow);
+    mPanel.session().platform().dialogs.showModal(mAboutWindow);
 }
 
 void Window1::_OpenIR_Action() {
@@ -80,7 +81,7 @@ void Window1::IRControl_Close() {
 }
 
 void Window1::_CheckUpdate_Action() {
-    UpdateCheck::fromMenu(mModule.platform().dialogs, mPictures, mUpdates);
+    UpdateCheck::fromMenu(mPanel.session().platform().dialogs, mPictures, mUpdates);
 }
 
 void Window1::_FileQuit_Action() {

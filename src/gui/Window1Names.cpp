@@ -9,24 +9,24 @@
 
 void Window1::nameControls() {
     struct Named {
-        Display display;
+        VideoDisplay display;
         const char* name;
     };
     const Named displays[] = {
-        {Display::ZoneA, "Zone A"},
-        {Display::ZoneB, "Zone B"},
-        {Display::Monitor, "monitor"},
-        {Display::Projector, "projector"},
+        {VideoDisplay::ZoneA, "Zone A"},
+        {VideoDisplay::ZoneB, "Zone B"},
+        {VideoDisplay::Monitor, "monitor"},
+        {VideoDisplay::Projector, "projector"},
     };
     for (const Named& display : displays) {
         const QString name = QString::fromLatin1(display.name);
-        sourceButton(display.display, Source::Dark)
+        sourceButton(display.display, VideoSource::Dark)
             ->setAccessibleName(QStringLiteral("Darken ") + name);
-        sourceButton(display.display, Source::PC1VGA)
+        sourceButton(display.display, VideoSource::PC1VGA)
             ->setAccessibleName(QStringLiteral("PC1 VGA to ") + name);
-        sourceButton(display.display, Source::PC2VGA)
+        sourceButton(display.display, VideoSource::PC2VGA)
             ->setAccessibleName(QStringLiteral("PC2 VGA to ") + name);
-        sourceButton(display.display, Source::AVIn)
+        sourceButton(display.display, VideoSource::AVIn)
             ->setAccessibleName(QStringLiteral("A/V input to ") + name);
     }
     // The box has no title of its own; the label inside it names the On and Off choice.

@@ -19,15 +19,15 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowARestoreSendsTheDefaultChoicesWithTheMatr
     startWith({storeVideo("1523", false)});
     editSettings({"DELETE FROM Audio"});
     test.line.clear();
-    window->SystemInitialize();
+    panel->systemInitialize();
 
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
               commandList({"O1422", "O1422", "O1442", "O1444", "O1444", "O1444"}));
     EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
     EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
     EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "4", "4"}));
-    EXPECT_EQ(window->ZoneB, "2");
+    EXPECT_EQ(panel->properties().zoneB, "2");
     EXPECT_TRUE(rows("Audio").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -45,7 +45,7 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowChoicesAndOffAreSentAndNothingIsStored) {
 
     EXPECT_EQ(test.line.commands, commandList({"O1322", "O1322", "O1422", "O1442", "O1444", "O1444",
                                                "O1444", "O1444", "O1444", "O1424", "O1422"}));
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
     EXPECT_TRUE(rows("Audio").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -113,17 +113,17 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo("1522", c.splitBefore), storeAudio(c.matrixOn, c.stored)});
-        ASSERT_EQ(window->AudioMatrix, c.matrixOn);
+        ASSERT_EQ(panel->properties().audioMatrix, c.matrixOn);
         editSettings({"UPDATE Audio SET Amp = '9'"});
         test.line.clear();
 
         click(window->Split);
 
-        EXPECT_EQ(window->SplitZones, !c.splitBefore);
+        EXPECT_EQ(panel->properties().splitZones, !c.splitBefore);
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(c.matrixOn, c.storedAfter)});
         EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(window->AudioMatrix, c.matrixOn);
+        EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
         EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }

@@ -44,7 +44,7 @@ TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo(c.video, c.split), storeAudio(true, c.stored)});
-        ASSERT_TRUE(window->AudioMatrix);
+        ASSERT_TRUE(panel->properties().audioMatrix);
         const QList<QStringList> video = rows("Video");
         test.line.clear();
 
@@ -53,9 +53,9 @@ TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyThe
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_EQ(audioSelections(*window), c.selections);
-        EXPECT_FALSE(window->AudioMatrix);
+        EXPECT_FALSE(panel->properties().audioMatrix);
         EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
-        EXPECT_TRUE(window->AMonoff1->DontChangeOff);
+        EXPECT_TRUE(panel->audio().dontChangeOff());
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, c.stored)});
         EXPECT_EQ(rows("Video"), video);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -102,8 +102,8 @@ TEST_F(AudioMatrixSwitchTest, OnAfterOffBringsBackTheChoicesStoredBeforeOff) {
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_EQ(audioSelections(*window), c.selections);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "2314")});
-        EXPECT_TRUE(window->AudioMatrix);
-        EXPECT_FALSE(window->AMonoff1->DontChangeOff);
+        EXPECT_TRUE(panel->properties().audioMatrix);
+        EXPECT_FALSE(panel->audio().dontChangeOff());
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }
@@ -200,9 +200,9 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         }
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(window->AudioMatrix, c.matrixOn);
+        EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
         EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
-        EXPECT_EQ(window->AMonoff1->DontChangeOff, !c.matrixOn);
+        EXPECT_EQ(panel->audio().dontChangeOff(), !c.matrixOn);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{c.storedAfter});
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -220,7 +220,7 @@ TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStore
 
     EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
     EXPECT_FALSE(window->AMonoff1->AudioMatrixOn->Value());
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
     // Off follows the video from empty selections, and the load leaves it following.
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
               commandList({"O2", "O23", "O231", "O2311"}) + times(6, "O2311"));
@@ -234,7 +234,7 @@ TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStore
     EXPECT_EQ(test.line.commands, times(6, "O3244"));
     EXPECT_EQ(selectedAudio(*window), (QStringList{"AV", "PC2", "Mute", "Mute"}));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "3244")});
-    EXPECT_TRUE(window->AudioMatrix);
+    EXPECT_TRUE(panel->properties().audioMatrix);
 }
 
 // The start's own Off (stored mode Off) stores nothing; an Off chosen afterwards stores the
@@ -252,7 +252,7 @@ TEST_F(AudioMatrixSwitchTest, OffStoresTheModeOnceAndOnlyAfterTheStartHasFinishe
     // The start left every output following the video already.
     EXPECT_EQ(test.line.commands, times(4, "O1444"));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
 }
 
 } // namespace

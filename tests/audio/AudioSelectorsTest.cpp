@@ -95,8 +95,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo(c.video, c.split), storeAudio(true, c.stored)});
-        ASSERT_TRUE(window->AudioMatrix);
-        ASSERT_EQ(window->SplitZones, c.split);
+        ASSERT_TRUE(panel->properties().audioMatrix);
+        ASSERT_EQ(panel->properties().splitZones, c.split);
         const QList<QStringList> video = rows("Video");
         editSettings({"UPDATE Audio SET PC = '9'"});
         test.line.clear();
@@ -120,7 +120,7 @@ TEST_F(AudioSelectorsTest, AStoredCodeOutsideTheChoicesIsReplacedByItsDefault) {
 
     EXPECT_EQ(lastCommandOf(test.line.commands, 'O'), "O1144");
     EXPECT_FALSE(test.line.bytes.contains('7'));
-    EXPECT_EQ(window->AmpAudio->Selection, "1");
+    EXPECT_EQ(panel->audio().selection(AudioOutput::Amp), "1");
     EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "PC1", "Mute", "Mute"}));
     ASSERT_EQ(test.dialogs.messages().size(), 1);
     EXPECT_TRUE(test.dialogs.messages().first().contains("Audio.Amp"));
@@ -160,15 +160,15 @@ TEST_F(AudioSelectorsTest, SetAudioPushesTheButtonOfAKnownCodeOnlyAndNothingElse
         SCOPED_TRACE(c.name);
         startWith({storeVideo("1522", false), storeAudio(true, "2142")});
         MatrixButtons* selector = window.get()->*c.selector;
-        selector->Selection = QString::fromLatin1(c.selection);
+        panel->audio().setSelection(outputOf(*window, selector), QString::fromLatin1(c.selection));
         test.line.clear();
 
-        window->SetAudio(selector);
+        panel->audio().showSelection(outputOf(*window, selector));
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, c.storedAfter)});
         EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(selector->Selection, c.selection);
+        EXPECT_EQ(panel->audio().selection(outputOf(*window, selector)), c.selection);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(AudioSelectorsTest, ARefusedStoreIsShownOnceRolledBackAndTheCommandStillG
     EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1444")});
     EXPECT_EQ(test.line.commands, commandList({"O4444"}));
-    EXPECT_EQ(window->AmpAudio->Selection, "4");
+    EXPECT_EQ(panel->audio().selection(AudioOutput::Amp), "4");
     EXPECT_TRUE(window->AmpAudio->Mute->Value());
 
     // A transaction left open would keep this connection from changing the file.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,10 +64,10 @@ protected:
         test.line.clear();
     }
 
-    IRControl* panel() { return window->irControl(); }
+    IRControl* irWindow() { return window->irControl(); }
 
     void press(int key) {
-        QTest::mouseClick(panel()->ControlButton[static_cast<size_t>(key)], Qt::LeftButton);
+        QTest::mouseClick(irWindow()->ControlButton[static_cast<size_t>(key)], Qt::LeftButton);
     }
 
     // Where a newly opened panel belongs: 10 to the right of the main window, tops level.
@@ -85,7 +86,7 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     // Small enough for the panel to fit beside it on the test screen.
     window->setGeometry(37, 52, 200, 150);
     ASSERT_EQ(window->openIRControl(), nullptr);
-    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_FALSE(panel->ir().isShown());
 
     IRControl* ir = window->irControl();
 
@@ -93,7 +94,7 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     EXPECT_EQ(window->openIRControl(), ir);
     EXPECT_EQ(window->irControl(), ir);
     EXPECT_TRUE(ir->isVisible());
-    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(ir->frameGeometry().topLeft(), besideMainWindow());
     EXPECT_EQ(ir->windowTitle(), "IR Control Panel");
     EXPECT_EQ(ir->windowType(), Qt::Tool);
@@ -122,7 +123,7 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     EXPECT_EQ(ir->IRLearnTimer->interval(), 250);
     EXPECT_FALSE(ir->IRLearnTimer->isSingleShot());
     EXPECT_FALSE(ir->IRLearnTimer->isActive());
-    EXPECT_EQ(ir->LearningButton, 0);
+    EXPECT_EQ(ir->model().learningKey(), 0);
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
@@ -140,9 +141,9 @@ TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("row %1, %2").arg(c.device).arg(kKeys[c.key].name).toStdString());
-        panel()->Device->setCurrentIndex(c.device);
+        irWindow()->Device->setCurrentIndex(c.device);
         test.line.clear();
-        ClickableCanvas* key = panel()->ControlButton[static_cast<size_t>(c.key)];
+        ClickableCanvas* key = irWindow()->ControlButton[static_cast<size_t>(c.key)];
 
         // Sent on the press, before the mouse is released.
         QTest::mousePress(key, Qt::LeftButton);
@@ -196,7 +197,7 @@ TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
 // Keyboard users and assistive tools reach every key as a button: Tab brings the focus to it,
 // Space and Return press it as the mouse does, a screen reader names it and can press it.
 TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPress) {
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     ir->Device->setCurrentIndex(1);
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
@@ -244,7 +245,7 @@ TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPres
 
 // A screen reader names the pop-up by the label beside it.
 TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     EXPECT_EQ(ir->Label1->buddy(), ir->Device);
     QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->Device);
     ASSERT_NE(popUp, nullptr);
@@ -255,7 +256,7 @@ TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
         ClickableCanvas* key = ir->ControlButton[i];
@@ -276,7 +277,7 @@ TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
 }
 
 TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     ir->Icons[0][4] = QPixmap();
     ir->Icons[1][4] = QPixmap();
     ClickableCanvas* pause = ir->ControlButton[4];
@@ -293,7 +294,7 @@ TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
 }
 
 TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     EXPECT_EQ(ir->frameBorderWidth(), 5);
     EXPECT_EQ(ir->frameRect(), QRect(10, 10, 402, 462));
 
@@ -341,7 +342,7 @@ TEST_F(IRControlTest, TheDevicePopUpStartsAtTheLastAVSourceClickedOrEmpty) {
         SCOPED_TRACE(c.avSourceNum);
         if (IRControl* open = window->openIRControl())
             open->close();
-        module->AVSourceNum = c.avSourceNum;
+        panel->ir().setAVSourceNumber(c.avSourceNum);
 
         IRControl* ir = window->irControl();
 
@@ -353,8 +354,8 @@ TEST_F(IRControlTest, TheDevicePopUpStartsAtTheLastAVSourceClickedOrEmpty) {
 
 TEST_F(IRControlTest, WithNoSourceChosenUpSendsSourceZero) {
     // As before any A/V source button has run: no source in the pop-up.
-    module->AVSourceNum = 0;
-    IRControl* ir = panel();
+    panel->ir().setAVSourceNumber(0);
+    IRControl* ir = irWindow();
     ASSERT_EQ(ir->Device->currentIndex(), -1);
 
     press(0);
@@ -377,7 +378,7 @@ TEST_F(IRControlTest, AnAVSourceClickOnTheMainWindowSelectsThatSourceInThePopUp)
         {&Window1::AV4Source, 3, {"A4", "V1555"}},
         {&Window1::AV1Source, 0, {"A1", "V1555"}},
     };
-    IRControl* ir = panel();
+    IRControl* ir = irWindow();
     for (const Case& c : cases) {
         PushableBevel* button = window.get()->*c.button;
         SCOPED_TRACE(button->objectName().toStdString());
@@ -399,17 +400,20 @@ TEST_F(IRControlTest, AnAVSourceClickWithThePanelClosedOpensNothing) {
     window->AV3Source->click();
 
     EXPECT_EQ(window->openIRControl(), nullptr);
-    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_FALSE(panel->ir().isShown());
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
 }
 
 TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt) {
-    IRControl* ir = panel();
-    ir->LearningButton = 7;
+    IRControl* ir = irWindow();
+    panel->ir().setLearning(true);
+    press(6);
+    panel->ir().setLearning(false);
+    ir->IRLearnTimer->stop();
 
     ir->hide();
 
-    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(window->openIRControl(), ir);
     window->AV4Source->click();
     EXPECT_FALSE(ir->isVisible());
@@ -417,17 +421,17 @@ TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt)
 
     ir->show();
     EXPECT_EQ(window->irControl(), ir);
-    EXPECT_EQ(ir->LearningButton, 7);
+    EXPECT_EQ(ir->model().learningKey(), 7);
     EXPECT_EQ(ir->Device->currentIndex(), 3);
-    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_TRUE(panel->ir().isShown());
 }
 
 TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
-    IRControl* ir = panel();
-    module->IRLearningMode = true;
+    IRControl* ir = irWindow();
+    panel->ir().setLearning(true);
     press(4);
-    module->IRLearningMode = false;
-    ASSERT_EQ(ir->LearningButton, 5);
+    panel->ir().setLearning(false);
+    ASSERT_EQ(ir->model().learningKey(), 5);
     ASSERT_TRUE(ir->IRLearnTimer->isActive());
     window->AV3Source->click();
     ASSERT_EQ(ir->Device->currentIndex(), 2);
@@ -435,7 +439,7 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
 
     EXPECT_TRUE(ir->close());
 
-    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_FALSE(panel->ir().isShown());
     EXPECT_EQ(window->openIRControl(), nullptr);
     runDeferredDeletes();
     EXPECT_TRUE(closed.isNull());
@@ -448,8 +452,8 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
 
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_TRUE(module->IRWinVisible);
-    EXPECT_EQ(fresh->LearningButton, 0);
+    EXPECT_TRUE(panel->ir().isShown());
+    EXPECT_EQ(fresh->model().learningKey(), 0);
     EXPECT_FALSE(fresh->IRLearnTimer->isActive());
     EXPECT_EQ(fresh->Device->currentIndex(), 1);
     EXPECT_EQ(fresh->frameGeometry().topLeft(), besideMainWindow());

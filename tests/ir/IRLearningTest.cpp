@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -118,23 +119,23 @@ protected:
 
     // What the Setup menu's "Enter IR Learning Mode" does.
     void enterLearningMode() {
-        module->IRLearningMode = true;
-        window->LearnIR();
+        panel->ir().setLearning(true);
+        panel->ir().learnIR();
     }
 
-    IRControl* panel() const { return window->openIRControl(); }
+    IRControl* irWindow() const { return window->openIRControl(); }
 
     void pressKey(int index) {
-        ASSERT_NE(panel(), nullptr);
-        QTest::mouseClick(panel()->ControlButton[static_cast<size_t>(index)], Qt::LeftButton);
+        ASSERT_NE(irWindow(), nullptr);
+        QTest::mouseClick(irWindow()->ControlButton[static_cast<size_t>(index)], Qt::LeftButton);
     }
 
     void click(Button button) { (window.get()->*button)->click(); }
 
     // The learning timer's tick, as its period ends.
     void tick() {
-        ASSERT_NE(panel(), nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(panel()->IRLearnTimer, "timeout"));
+        ASSERT_NE(irWindow(), nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(irWindow()->IRLearnTimer, "timeout"));
     }
 
     QStringList messages() const { return test.dialogs.messages(); }
@@ -155,8 +156,8 @@ TEST_F(IRLearningTest, EnteringLearningModeTurnsTheStatusLineYellowAndAsksForAKe
     EXPECT_EQ(status().SysReady->text(), kLearningMode);
     EXPECT_EQ(status().SplitText->text(), kChooseKey);
     EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
-    ASSERT_NE(panel(), nullptr);
-    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+    ASSERT_NE(irWindow(), nullptr);
+    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
@@ -175,9 +176,9 @@ TEST_F(IRLearningTest, TheSplitLineTakesThePromptOnlyAfterTheOperatorClosedIt) {
 }
 
 TEST_F(IRLearningTest, OutsideLearningModeLearnIRDoesNothing) {
-    window->LearnIR();
+    panel->ir().learnIR();
 
-    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(irWindow(), nullptr);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(status().backgroundOn());
     EXPECT_EQ(status().SysReady->text(), "System ready for commands");
@@ -188,14 +189,14 @@ TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds)
 
     pressKey(0);
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
-    EXPECT_EQ(panel()->LearningButton, 1);
-    EXPECT_TRUE(panel()->IRLearnTimer->isActive());
+    EXPECT_EQ(irWindow()->model().learningKey(), 1);
+    EXPECT_TRUE(irWindow()->IRLearnTimer->isActive());
     EXPECT_TRUE(test.line.commands.isEmpty());
 
     click(&Window1::AV1Source);
     EXPECT_TRUE(test.line.commands.isEmpty());
-    EXPECT_TRUE(module->AVButtonPressed);
-    EXPECT_EQ(module->AVSourceNum, 1);
+    EXPECT_TRUE(panel->ir().avButtonPressed());
+    EXPECT_EQ(panel->ir().avSourceNumber(), 1);
 
     const qint64 stepStart = test.clock.milliseconds();
     const qsizetype delaysBefore = test.clock.delays().size();
@@ -211,9 +212,9 @@ TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds)
                                 {kAimRemote, {}, stepStart},
                                 {kChooseKey, {"I211"}, stepStart + 10 + 5000},
                             }));
-    EXPECT_FALSE(module->AVButtonPressed);
-    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
-    EXPECT_TRUE(module->IRLearningMode);
+    EXPECT_FALSE(panel->ir().avButtonPressed());
+    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_TRUE(panel->ir().isLearning());
     EXPECT_EQ(status().SysReady->text(), kLearningMode);
     EXPECT_EQ(status().SplitText->text(), kChooseKey);
     EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
@@ -231,7 +232,7 @@ TEST_F(IRLearningTest, TheWaitBeginsWithThePromptsOnScreenAndLetsNoInputThrough)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     enterLearningMode();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(irWindow()));
     pressKey(0);
     click(&Window1::AV1Source);
     QCoreApplication::processEvents();
@@ -264,7 +265,7 @@ TEST_F(IRLearningTest, TheWaitBeginsWithThePromptsOnScreenAndLetsNoInputThrough)
     test.clock.onDelay([&](qint64 ms) {
         if (ms == 5000)
             atWait = AtWait{screen.painted, screen.canvasPainted.contains(window->canvas()->rect()),
-                            screen.input, module->AVSourceNum};
+                            screen.input, panel->ir().avSourceNumber()};
     });
 
     tick();
@@ -305,8 +306,8 @@ TEST_F(IRLearningTest, EachKeyAndSourceGiveTheirLearnCommandOneAfterAnother) {
 
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
         EXPECT_EQ(messages(), (QStringList{kChooseSource, kAimRemote, kChooseKey}));
-        EXPECT_EQ(panel()->LearningButton, c.key + 1);
-        EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+        EXPECT_EQ(irWindow()->model().learningKey(), c.key + 1);
+        EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
     }
 }
 
@@ -341,25 +342,25 @@ TEST_F(IRLearningTest, ATickFromInsideTheStepsOwnMessageStartsNoSecondStep) {
 
 TEST_F(IRLearningTest, ASourceClickedBeforeTheKeyChangesNothingAndIsTaughtOnTheFirstTick) {
     enterLearningMode();
-    ASSERT_EQ(panel()->Device->currentIndex(), 0);
+    ASSERT_EQ(irWindow()->Device->currentIndex(), 0);
     const auto storedVideo = rows("Video");
 
     click(&Window1::AV3Source);
 
     EXPECT_TRUE(test.line.commands.isEmpty());
-    EXPECT_EQ(module->AVSourceNum, 3);
-    EXPECT_TRUE(module->AVButtonPressed);
-    EXPECT_EQ(window->AVSource, "A1");
+    EXPECT_EQ(panel->ir().avSourceNumber(), 3);
+    EXPECT_TRUE(panel->ir().avButtonPressed());
+    EXPECT_EQ(panel->properties().avSource, "A1");
     EXPECT_EQ(rows("Video"), storedVideo);
     // Learning clicks do not move the pop-up either.
-    EXPECT_EQ(panel()->Device->currentIndex(), 0);
+    EXPECT_EQ(irWindow()->Device->currentIndex(), 0);
     // The face shows the source named for learning, not the one the device is switched to.
     EXPECT_TRUE(window->AV3Source->Value());
     EXPECT_FALSE(window->AV1Source->Value());
-    EXPECT_FALSE(panel()->IRLearnTimer->isActive());
+    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
 
     pressKey(4);
-    ASSERT_TRUE(panel()->IRLearnTimer->isActive());
+    ASSERT_TRUE(irWindow()->IRLearnTimer->isActive());
     tick();
 
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I235"});
@@ -372,8 +373,8 @@ TEST_F(IRLearningTest, ChoosingAnotherKeyBeforeTheSourceReplacesIt) {
     pressKey(2);
     pressKey(6);
 
-    EXPECT_EQ(panel()->LearningButton, 7);
-    EXPECT_TRUE(panel()->IRLearnTimer->isActive());
+    EXPECT_EQ(irWindow()->model().learningKey(), 7);
+    EXPECT_TRUE(irWindow()->IRLearnTimer->isActive());
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource, kChooseSource}));
     EXPECT_TRUE(test.line.commands.isEmpty());
     click(&Window1::AV2Source);
@@ -385,14 +386,14 @@ TEST_F(IRLearningTest, AfterLearningModeEndsSourceClicksSwitchSourcesAndTeachNot
     enterLearningMode();
     pressKey(3);
     // Reset ends learning mode; the timer it leaves running finds nothing to do.
-    module->IRLearningMode = false;
+    panel->ir().setLearning(false);
 
     click(&Window1::AV2Source);
     tick();
 
-    EXPECT_FALSE(module->AVButtonPressed);
+    EXPECT_FALSE(panel->ir().avButtonPressed());
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A3", "V1555"}));
-    EXPECT_EQ(panel()->Device->currentIndex(), 1);
+    EXPECT_EQ(irWindow()->Device->currentIndex(), 1);
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
 }
 
@@ -422,7 +423,7 @@ TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
         ASSERT_NE(ir, nullptr);
         EXPECT_EQ(ir == before, c.samePanel);
         EXPECT_TRUE(ir->isVisible());
-        EXPECT_TRUE(module->IRWinVisible);
+        EXPECT_TRUE(panel->ir().isShown());
         const QRect main = window->frameGeometry();
         EXPECT_EQ(ir->frameGeometry().topLeft(), QPoint(main.x() + main.width() + 10, main.y()));
     }

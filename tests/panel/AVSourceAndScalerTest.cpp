@@ -2,6 +2,7 @@
 #include "PanelReadout.h"
 #include "Printing.h"
 #include "gui/PushableBevel.h"
+#include "model/ButtonControl.h"
 
 #include <QMenu>
 
@@ -53,8 +54,8 @@ TEST_F(AVSourceAndScalerTest, EachAVSourceButtonSendsItsSourceThenTheVideoComman
 
         EXPECT_EQ(test.line.commands, commandList({c.command, "V1555"}));
         EXPECT_EQ(pressedAVSources(*window), QStringList{button(c.button)->objectName()});
-        EXPECT_EQ(window->AVSource, c.command);
-        EXPECT_EQ(module->AVSourceNum, c.number);
+        EXPECT_EQ(panel->properties().avSource, c.command);
+        EXPECT_EQ(panel->ir().avSourceNumber(), c.number);
         EXPECT_EQ(rows("Video"),
                   (QList<QStringList>{{"1", "5", "5", "5", c.command, "0", "0", "0", "0"}}));
     }
@@ -85,7 +86,7 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
 
         EXPECT_EQ(videoSideCommands(), c.sent);
         EXPECT_EQ(pressedAVSources(*window), QStringList{c.pressedButton});
-        EXPECT_EQ(window->AVSource, c.restored);
+        EXPECT_EQ(panel->properties().avSource, c.restored);
         EXPECT_EQ(rows("Video").value(0).value(4), c.restored);
     }
 }
@@ -116,13 +117,13 @@ TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsI
         {&Window1::AV4Source, 4, false, false},
     };
     start();
-    module->IRLearningMode = true;
+    panel->ir().setLearning(true);
     for (const Case& c : cases) {
         PushableBevel* named = button(c.button);
         SCOPED_TRACE(named->objectName().toStdString());
         named->setValue(c.pressedBefore);
-        module->AVSourceNum = 0;
-        module->AVButtonPressed = false;
+        panel->ir().setAVSourceNumber(0);
+        panel->ir().setAVButtonPressed(false);
         test.line.clear();
 
         if (c.byClick)
@@ -131,11 +132,11 @@ TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsI
             named->Push();
 
         EXPECT_TRUE(test.line.commands.isEmpty());
-        EXPECT_EQ(module->AVSourceNum, c.number);
-        EXPECT_TRUE(module->AVButtonPressed);
+        EXPECT_EQ(panel->ir().avSourceNumber(), c.number);
+        EXPECT_TRUE(panel->ir().avButtonPressed());
         // The operator sees the source just named, and only that one.
         EXPECT_EQ(pressedAVSources(*window), QStringList{named->objectName()});
-        EXPECT_EQ(window->AVSource, "A1");
+        EXPECT_EQ(panel->properties().avSource, "A1");
         EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
     }
 }
@@ -161,7 +162,8 @@ TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIs
         texts << action->text();
     ASSERT_EQ(texts, (QStringList{"800 x 600", "1024 x 768", "1280 x 1024", "1440 x 900"}));
     int actions = 0;
-    QObject::connect(window->Scaler, &PushableBevel::Action, window.get(), [&] { ++actions; });
+    QObject::connect(&panel->video().scaler(), &ButtonControl::action, window.get(),
+                     [&] { ++actions; });
 
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("row %1 %2")

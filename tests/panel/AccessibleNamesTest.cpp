@@ -17,22 +17,20 @@ QString spokenName(QObject* control) {
 // Four columns show the same captions; a screen reader must say which display a button serves.
 TEST_F(AccessibleNamesTest, EverySourceButtonSaysWhichDisplayItServes) {
     start();
-    using Display = Window1::Display;
-    using Source = Window1::Source;
     struct Case {
-        Display display;
-        Source source;
+        VideoDisplay display;
+        VideoSource source;
         const char* name;
     };
     const Case cases[] = {
-        {Display::ZoneA, Source::Dark, "Darken Zone A"},
-        {Display::ZoneB, Source::Dark, "Darken Zone B"},
-        {Display::Monitor, Source::Dark, "Darken monitor"},
-        {Display::Projector, Source::Dark, "Darken projector"},
-        {Display::ZoneA, Source::PC1VGA, "PC1 VGA to Zone A"},
-        {Display::ZoneB, Source::PC2VGA, "PC2 VGA to Zone B"},
-        {Display::Monitor, Source::AVIn, "A/V input to monitor"},
-        {Display::Projector, Source::PC1VGA, "PC1 VGA to projector"},
+        {VideoDisplay::ZoneA, VideoSource::Dark, "Darken Zone A"},
+        {VideoDisplay::ZoneB, VideoSource::Dark, "Darken Zone B"},
+        {VideoDisplay::Monitor, VideoSource::Dark, "Darken monitor"},
+        {VideoDisplay::Projector, VideoSource::Dark, "Darken projector"},
+        {VideoDisplay::ZoneA, VideoSource::PC1VGA, "PC1 VGA to Zone A"},
+        {VideoDisplay::ZoneB, VideoSource::PC2VGA, "PC2 VGA to Zone B"},
+        {VideoDisplay::Monitor, VideoSource::AVIn, "A/V input to monitor"},
+        {VideoDisplay::Projector, VideoSource::PC1VGA, "PC1 VGA to projector"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(spokenName(window->sourceButton(c.display, c.source)), c.name);
@@ -40,9 +38,10 @@ TEST_F(AccessibleNamesTest, EverySourceButtonSaysWhichDisplayItServes) {
     QStringList darken;
     QSet<QString> names;
     int sourceButtons = 0;
-    for (const Display display :
-         {Display::ZoneA, Display::ZoneB, Display::Monitor, Display::Projector}) {
-        for (const Source source : {Source::Dark, Source::PC1VGA, Source::PC2VGA, Source::AVIn}) {
+    for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
+                                       VideoDisplay::Monitor, VideoDisplay::Projector}) {
+        for (const VideoSource source :
+             {VideoSource::Dark, VideoSource::PC1VGA, VideoSource::PC2VGA, VideoSource::AVIn}) {
             PushableBevel* button = window->sourceButton(display, source);
             names << spokenName(button);
             ++sourceButtons;

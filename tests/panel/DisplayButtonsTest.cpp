@@ -16,24 +16,24 @@ using Button = PushableBevel* Window1::*;
 
 // One display's column of four source buttons and the button pressed in it after a first start.
 struct Column {
-    QString Window1::*property;
+    QString PanelProperties::*property;
     std::array<Button, 4> buttons;
     const char* pressedAtStart;
 };
 
 const Column kZoneA{
-    &Window1::ZoneA,
+    &PanelProperties::zoneA,
     {&Window1::ZoneADark, &Window1::ZoneAPC1VGA, &Window1::ZoneAPC2VGA, &Window1::ZoneAAVIn},
     "ZoneADark"};
 const Column kZoneB{
-    &Window1::ZoneB,
+    &PanelProperties::zoneB,
     {&Window1::ZoneBDark, &Window1::ZoneBPC1VGA, &Window1::ZoneBPC2VGA, &Window1::ZoneBAVIn},
     "ZoneBDark"};
-const Column kMonitor{&Window1::Monitor,
+const Column kMonitor{&PanelProperties::monitor,
                       {&Window1::MonitorDark, &Window1::MonitorPC1VGA, &Window1::MonitorPC2VGA,
                        &Window1::MonitorAVIn},
                       "MonitorPC1VGA"};
-const Column kProjector{&Window1::Projector,
+const Column kProjector{&PanelProperties::projector,
                         {&Window1::ProjectorDark, &Window1::ProjectorPC1VGA,
                          &Window1::ProjectorPC2VGA, &Window1::ProjectorAVIn},
                         "ProjectorDark"};
@@ -261,10 +261,10 @@ TEST_F(DisplayButtonsTest,
                              .toStdString());
             if (matrixOn)
                 window->AMonoff1->AudioMatrixOn->Push();
-            ASSERT_EQ(window->AudioMatrix, matrixOn);
+            ASSERT_EQ(panel->properties().audioMatrix, matrixOn);
             if (c.split)
                 window->Split->Push();
-            ASSERT_EQ(window->SplitZones, c.split);
+            ASSERT_EQ(panel->properties().splitZones, c.split);
             // Every selector shows something the push must replace, and every button of the
             // column is pressed, so that each one the handler fails to release shows.
             const QString other = QString::fromLatin1(c.follower) == "PC2" ? "PC1" : "PC2";
@@ -278,7 +278,7 @@ TEST_F(DisplayButtonsTest,
 
             EXPECT_EQ(test.line.commands, c.sent);
             EXPECT_EQ(pressedDisplayButtons(*window), pressedWith(c.column, name));
-            EXPECT_EQ(window.get()->*c.column.property, c.code);
+            EXPECT_EQ(panel->properties().*c.column.property, c.code);
             EXPECT_EQ(rows("Video"), (QList<QStringList>{c.videoRow + QStringList{"0", "0", "0"}}));
             QStringList shown(4, other);
             for (int i = 0; i < 4; ++i) {
@@ -322,7 +322,7 @@ TEST_F(DisplayButtonsTest, WhileJoinedZoneAReplacesAStoredZoneBButZoneBsOwnChoic
 
     EXPECT_EQ(test.line.bytes, QByteArray("V1522"));
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
-    EXPECT_EQ(window->ZoneB, "3");
+    EXPECT_EQ(panel->properties().zoneB, "3");
 
     // Splitting brings Zone B's own choice back to the device.
     test.line.clear();
@@ -351,13 +351,13 @@ TEST_F(DisplayButtonsTest, AnAVInputButtonSendsTheVideoCommandThenTheChosenAVSou
         if (c.split)
             window->Split->Push();
         button(c.avSource)->Push();
-        const QString source = window->AVSource;
+        const QString source = panel->properties().avSource;
         test.line.clear();
 
         button(c.avInput)->Push();
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(window->AVSource, source);
+        EXPECT_EQ(panel->properties().avSource, source);
         EXPECT_EQ(rows("Video").value(0).value(4), source);
     }
 }

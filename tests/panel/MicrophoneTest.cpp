@@ -47,11 +47,15 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
          false,
          {"M2"},
          "0"},
-        {"On before the start has finished", [this] { window->Inited = false; }, true, {"M1"}, "0"},
+        {"On before the start has finished",
+         [this] { panel->properties().inited = false; },
+         true,
+         {"M1"},
+         "0"},
         {"Off before the start has finished",
          [this] {
              window->MicOn->Push();
-             window->Inited = false;
+             panel->properties().inited = false;
          },
          false,
          {"M2"},

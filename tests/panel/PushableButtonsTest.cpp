@@ -3,6 +3,7 @@
 #include "Printing.h"
 #include "gui/PushableBevel.h"
 #include "gui/PushableRadioButton.h"
+#include "model/ButtonControl.h"
 
 #include <QEvent>
 #include <QTest>
@@ -67,10 +68,10 @@ struct HandlerRecord {
     bool value = false;
 };
 
-template <typename ButtonClass> void record(ButtonClass& button, HandlerRecord& seen) {
-    QObject::connect(&button, &ButtonClass::Action, &button, [&seen, &button] {
+void record(ButtonControl& control, HandlerRecord& seen) {
+    QObject::connect(&control, &ButtonControl::action, &control, [&seen, &control] {
         ++seen.runs;
-        seen.value = button.Value();
+        seen.value = control.value();
     });
 }
 
@@ -83,7 +84,8 @@ TEST_F(PushableButtonsTest,
         SCOPED_TRACE(start);
         WatchingClock clock;
         clock.now = start;
-        PushableBevel button(clock, PushableBevel::Momentary);
+        ButtonControl control(QStringLiteral("Scaler"), ButtonControl::Kind::Momentary, clock);
+        PushableBevel button(control);
         button.resize(150, 43);
         button.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
@@ -92,8 +94,8 @@ TEST_F(PushableButtonsTest,
         button.installEventFilter(&watcher);
         qint64 handlerAt = -1;
         HandlerRecord seen;
-        record(button, seen);
-        QObject::connect(&button, &PushableBevel::Action, &button, [&] { handlerAt = clock.now; });
+        record(control, seen);
+        QObject::connect(&control, &ButtonControl::action, &button, [&] { handlerAt = clock.now; });
 
         button.Push();
 
@@ -126,8 +128,8 @@ TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHa
     const qint64 pushedAt = test.clock.milliseconds();
     qint64 handlerAt = -1;
     HandlerRecord seen;
-    record(*window->Scaler, seen);
-    QObject::connect(window->Scaler, &PushableBevel::Action, window.get(),
+    record(panel->video().scaler(), seen);
+    QObject::connect(&panel->video().scaler(), &ButtonControl::action, window.get(),
                      [&] { handlerAt = test.clock.milliseconds(); });
     test.line.clear();
 
@@ -137,96 +139,6 @@ TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHa
     EXPECT_FALSE(seen.value);
     EXPECT_GE(ticksAt(handlerAt) - ticksAt(pushedAt), 31);
     EXPECT_EQ(test.line.commands, commandList({"R1"}));
-}
-
-TEST_F(PushableButtonsTest, PushChangesValueAsAClickOfItsTypeWouldThenRunsTheHandlerOnce) {
-    struct Case {
-        int type;
-        bool before;
-        bool after;
-    };
-    const Case cases[] = {
-        {PushableBevel::Momentary, false, false},
-        {PushableBevel::Momentary, true, false},
-        {PushableBevel::Toggle, false, true},
-        {PushableBevel::Toggle, true, false},
-        {PushableBevel::Sticky, false, true},
-        {PushableBevel::Sticky, true, true},
-        // Any other type keeps Value.
-        {7, false, false},
-        {7, true, true},
-        {-1, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << ", pressed " << c.before);
-        PushableBevel button(test.clock, c.type);
-        button.setValue(c.before);
-        HandlerRecord seen;
-        record(button, seen);
-
-        button.Push();
-
-        EXPECT_EQ(seen.runs, 1);
-        EXPECT_EQ(seen.value, c.after);
-        EXPECT_EQ(button.Value(), c.after);
-    }
-}
-
-TEST_F(PushableButtonsTest, SettingValueFromCodeRunsNoHandler) {
-    for (const int type :
-         {PushableBevel::Momentary, PushableBevel::Toggle, PushableBevel::Sticky}) {
-        SCOPED_TRACE(type);
-        PushableBevel button(test.clock, type);
-        HandlerRecord seen;
-        record(button, seen);
-        for (const bool value : {true, true, false, false, true})
-            button.setValue(value);
-        EXPECT_TRUE(button.Value());
-        EXPECT_EQ(seen.runs, 0);
-    }
-
-    QWidget group;
-    PushableRadioButton first(QStringLiteral("first"), &group);
-    PushableRadioButton second(QStringLiteral("second"), &group);
-    HandlerRecord firstSeen;
-    HandlerRecord secondSeen;
-    record(first, firstSeen);
-    record(second, secondSeen);
-    for (PushableRadioButton* selected : {&first, &second, &second, &first})
-        selected->setValue(true);
-    EXPECT_FALSE(second.Value());
-    first.setValue(false);
-    EXPECT_FALSE(first.Value());
-    EXPECT_EQ(firstSeen.runs, 0);
-    EXPECT_EQ(secondSeen.runs, 0);
-}
-
-TEST_F(PushableButtonsTest,
-       ARadioPushSelectsTheButtonOnlyAndRunsItsHandlerAlsoWhenAlreadySelected) {
-    QWidget group;
-    PushableRadioButton first(QStringLiteral("first"), &group);
-    PushableRadioButton second(QStringLiteral("second"), &group);
-    HandlerRecord firstSeen;
-    HandlerRecord secondSeen;
-    record(first, firstSeen);
-    record(second, secondSeen);
-    first.setValue(true);
-
-    first.Push();
-
-    EXPECT_TRUE(first.Value());
-    EXPECT_FALSE(second.Value());
-    EXPECT_EQ(firstSeen.runs, 1);
-    EXPECT_TRUE(firstSeen.value);
-    EXPECT_EQ(secondSeen.runs, 0);
-
-    second.Push();
-
-    EXPECT_FALSE(first.Value());
-    EXPECT_TRUE(second.Value());
-    EXPECT_EQ(firstSeen.runs, 1);
-    EXPECT_EQ(secondSeen.runs, 1);
-    EXPECT_TRUE(secondSeen.value);
 }
 
 TEST_F(PushableButtonsTest, AMouseClickOnADisplayButtonDoesExactlyWhatItsPushDoes) {

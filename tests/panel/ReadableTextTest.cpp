@@ -5,6 +5,7 @@
 #include "gui/PictureCanvas.h"
 #include "gui/SerialText.h"
 #include "gui/StatusContainer.h"
+#include "model/StatusLine.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,7 +156,7 @@ protected:
     QList<QWidget*> windows() {
         if (!mAbout) {
             mAbout = std::make_unique<AboutWindow>(pictures);
-            mSerial = std::make_unique<SerialText>(*module, window.get());
+            mSerial = std::make_unique<SerialText>(*panel, window.get());
             mAbout->show();
             mSerial->show();
         }
@@ -229,7 +230,8 @@ TEST_P(ContrastTest, TheStatusLineWritesReadablyOnItsOwnBackground) {
     if (GetParam())
         QApplication::setPalette(darkPalette());
     for (const QColor& background : {QColor(0x00, 0x80, 0xff), QColor(255, 255, 0)}) {
-        StatusContainer status;
+        StatusLine line;
+        StatusContainer status(line);
         status.setBackgroundColour(background);
         status.setBackgroundOn(true);
         status.SysReady->setVisible(true);

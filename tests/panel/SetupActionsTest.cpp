@@ -135,7 +135,7 @@ TEST_F(SetupActionsTest, ResetDatabaseAsksFirstAndOnlyYesPutsEverythingBackToThe
     EXPECT_EQ(rows("PortZone"), (QList<QStringList>{{"1", "1", "1", "1", "0", "0", "0", "0"}}));
     // The panel agrees with the device: unsplit, defaults pressed.
     EXPECT_FALSE(window->Split->Value());
-    EXPECT_FALSE(window->SplitZones);
+    EXPECT_FALSE(panel->properties().splitZones);
     EXPECT_TRUE(window->ZoneADark->Value());
     EXPECT_TRUE(window->AV1Source->Value());
     EXPECT_TRUE(window->MicOff->isChecked());
@@ -151,8 +151,8 @@ TEST_F(SetupActionsTest, AResetFromSplitModeWithTheMatrixOnEndsOnTheDefaultRowsA
     editSettings({"UPDATE Video SET Split = 1",
                   "UPDATE Audio SET AudioOn = 1, Amp = '2', PC = '2', ZoneA = '3', ZoneB = '3'"});
     start();
-    ASSERT_TRUE(window->SplitZones);
-    ASSERT_TRUE(window->AudioMatrix);
+    ASSERT_TRUE(panel->properties().splitZones);
+    ASSERT_TRUE(panel->properties().audioMatrix);
     test.line.clear();
     test.dialogs.answerQuestion(Dialogs::Answer::Yes);
 
@@ -162,7 +162,7 @@ TEST_F(SetupActionsTest, AResetFromSplitModeWithTheMatrixOnEndsOnTheDefaultRowsA
     EXPECT_EQ(deviceStateAfter(test.line.bytes), "V1555 A1 R1 M2 O1444 P240");
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "5", "A1", "0", "0", "0", "0"}}));
     EXPECT_EQ(rows("Audio"), (QList<QStringList>{{"0", "1", "4", "4", "4"}}));
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 

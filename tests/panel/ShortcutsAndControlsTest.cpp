@@ -91,7 +91,7 @@ TEST_F(ShortcutsAndControlsTest, AHeldF10TogglesSplitModeOnEveryRepeatedKeyEvent
     test.keys.hold(Qt::Key_F10);
     for (const bool split : {true, false, true}) {
         keyEvent(Qt::Key_F10);
-        EXPECT_EQ(window->SplitZones, split);
+        EXPECT_EQ(panel->properties().splitZones, split);
         EXPECT_EQ(window->Split->Value(), split);
     }
     EXPECT_EQ(window->ZoneAAVIn->Value(), false);
@@ -120,17 +120,18 @@ TEST_F(ShortcutsAndControlsTest, QuitEndsTheApplicationAtOnceWithoutSendingOrSto
 TEST_F(ShortcutsAndControlsTest, ResetPutsTheStatusLineBackAndSendsTheStoredStateAgain) {
     window->ZoneAPC2VGA->Push();
     window->Split->Push();
-    module->IRLearningMode = true;
+    panel->ir().setLearning(true);
     StatusContainer& status = *window->StatusContainer1;
-    status.setBackgroundColour(Qt::yellow);
-    status.setBackgroundOn(true);
-    status.SysReady->setText("IR Learning Mode - Click RESET to stop");
-    status.SplitText->setText("Click on the IR button you want to learn");
+    panel->status().setHighlighted(true);
+    panel->status().ready().setText("IR Learning Mode - Click RESET to stop");
+    panel->status().splitText().setText("Click on the IR button you want to learn");
+    ASSERT_TRUE(status.backgroundOn());
+    ASSERT_EQ(status.SplitText->text(), "Click on the IR button you want to learn");
     test.line.clear();
 
     window->BevelButton21->click();
 
-    EXPECT_FALSE(module->IRLearningMode);
+    EXPECT_FALSE(panel->ir().isLearning());
     EXPECT_FALSE(status.backgroundOn());
     EXPECT_EQ(status.SysReady->text(), "System ready for commands");
     EXPECT_EQ(status.SplitText->text(), "Split Mode Enabled");

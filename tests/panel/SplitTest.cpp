@@ -28,7 +28,7 @@ protected:
     // Everything that shows or carries the mode says split (or joined), all at once.
     void expectMode(bool split) const {
         EXPECT_EQ(window->Split->Value(), split);
-        EXPECT_EQ(window->SplitZones, split);
+        EXPECT_EQ(panel->properties().splitZones, split);
         EXPECT_EQ(window->Label10->text(), split ? "Zone A ---" : "Broadcast");
         EXPECT_EQ(window->ZoneBLabel->isVisibleTo(window.get()), split);
         EXPECT_EQ(window->StatusContainer1->SplitText->isVisibleTo(window.get()), split);
@@ -77,7 +77,7 @@ TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice
 
     EXPECT_EQ(test.line.commands.value(0), QByteArray("V1552"));
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
-    EXPECT_EQ(window->ZoneB, "2");
+    EXPECT_EQ(panel->properties().zoneB, "2");
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "2", "A1", "1", "0", "0", "0"}}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(SplitTest, JoiningSendsZoneATwiceThenAnAudioCommandWithZoneBFollowingZone
 
     EXPECT_EQ(test.line.commands, commandList({"V1522", "O1422"}));
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
-    EXPECT_EQ(window->ZoneBAudio->Selection, "2");
+    EXPECT_EQ(panel->audio().selection(AudioOutput::ZoneB), "2");
     EXPECT_EQ(selectedAudio(*window).value(3), "PC2");
 }
 
@@ -129,13 +129,13 @@ TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
         SCOPED_TRACE(c.name);
         startWithNewSettingsFile();
         editSettings(c.edits);
-        window->Inited = c.inited;
+        panel->properties().inited = c.inited;
         test.line.clear();
 
         window->Split->Push();
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(window->ZoneBAudio->Selection, c.zoneBSelection);
+        EXPECT_EQ(panel->audio().selection(AudioOutput::ZoneB), c.zoneBSelection);
         EXPECT_EQ(selectedAudio(*window).value(3), c.zoneBShown);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
@@ -184,7 +184,7 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
         c.before();
         test.line.clear();
 
-        window->SystemInitialize();
+        panel->systemInitialize();
 
         expectMode(c.split);
         EXPECT_EQ(lastCommandOf(test.line.commands, 'V'), QByteArray(c.lastVideo));
@@ -192,7 +192,7 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
         if (c.pressedZoneB) {
             EXPECT_EQ(pressedZoneB(), *c.pressedZoneB);
         }
-        EXPECT_TRUE(window->Inited);
+        EXPECT_TRUE(panel->properties().inited);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }

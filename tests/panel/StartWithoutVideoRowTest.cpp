@@ -19,7 +19,7 @@ protected:
         start();
         editSettings({"DELETE FROM Video"});
         test.line.clear();
-        window->SystemInitialize();
+        panel->systemInitialize();
     }
 };
 
@@ -39,9 +39,10 @@ TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePane
 
     EXPECT_EQ(pressedDisplayButtons(*window),
               (QStringList{"ZoneADark", "ZoneBDark", "MonitorPC1VGA", "ProjectorDark"}));
-    EXPECT_EQ((QStringList{window->Monitor, window->Projector, window->ZoneA, window->ZoneB}),
+    EXPECT_EQ((QStringList{panel->properties().monitor, panel->properties().projector,
+                           panel->properties().zoneA, panel->properties().zoneB}),
               (QStringList{"1", "5", "5", "5"}));
-    EXPECT_FALSE(window->SplitZones);
+    EXPECT_FALSE(panel->properties().splitZones);
     EXPECT_FALSE(window->Split->Value());
     EXPECT_EQ(window->Label10->text(), "Broadcast");
     EXPECT_FALSE(window->ZoneBLabel->isVisibleTo(window.get()));
@@ -55,7 +56,7 @@ TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePane
     EXPECT_TRUE(window->MicOff->Value());
     EXPECT_EQ(window->Scaler->MenuValue(), 0);
     EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
-    EXPECT_TRUE(window->Inited);
+    EXPECT_TRUE(panel->properties().inited);
     EXPECT_TRUE(rows("Video").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }

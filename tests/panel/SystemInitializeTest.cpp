@@ -88,14 +88,14 @@ TEST_F(SystemInitializeTest, FirstStartSendsTheWholeDefaultStateInOrderAndStores
     EXPECT_EQ(rows("Audio"), (QList<QStringList>{{"0", "1", "4", "4", "4"}}));
     EXPECT_EQ(rows("PortZone"), (QList<QStringList>{{"1", "1", "1", "1", "0", "0", "0", "0"}}));
 
-    EXPECT_TRUE(window->Inited);
+    EXPECT_TRUE(panel->properties().inited);
     EXPECT_TRUE(window->StatusContainer1->SysReady->isVisibleTo(window.get()));
     EXPECT_FALSE(window->StatusContainer1->SplitText->isVisibleTo(window.get()));
     EXPECT_EQ(pressedSources(), (QStringList{"ZoneADark", "ZoneBDark", "MonitorPC1VGA",
                                              "ProjectorDark", "AV1Source"}));
     EXPECT_EQ(selectedAudio(), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
     EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
-    EXPECT_FALSE(window->AudioMatrix);
+    EXPECT_FALSE(panel->properties().audioMatrix);
     EXPECT_TRUE(window->MicOff->Value());
     EXPECT_EQ(portMask(), "AAAABBBB");
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -147,7 +147,7 @@ TEST_F(SystemInitializeTest, AStoredStateUnlikeTheDefaultsIsRestoredOnThePanelAn
     EXPECT_TRUE(window->StatusContainer1->SplitText->isVisibleTo(window.get()));
     EXPECT_EQ(selectedAudio(), (QStringList{"PC2", "AV", "PC1", "PC2"}));
     EXPECT_TRUE(window->AMonoff1->AudioMatrixOn->Value());
-    EXPECT_TRUE(window->AudioMatrix);
+    EXPECT_TRUE(panel->properties().audioMatrix);
     EXPECT_TRUE(window->MicOn->Value());
     EXPECT_EQ(window->Scaler->MenuValue(), 2);
     EXPECT_EQ(portMask(), "BBBBAAAA");

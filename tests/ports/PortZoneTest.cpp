@@ -97,7 +97,7 @@ TEST_F(PortZoneTest, EveryChangeStoresAllEightPortsAndSendsTheirMaskInOneByte) {
         EXPECT_EQ(portZones(*window), c.zones);
         for (int port = 1; port <= 8; ++port) {
             const quint8 bit = c.zones[port - 1] == 'B' ? static_cast<quint8>(1u << (port - 1)) : 0;
-            EXPECT_EQ(window->PortZones[static_cast<size_t>(port - 1)]->WVal, bit) << "P" << port;
+            EXPECT_EQ(panel->ports().maskBit(port - 1), bit) << "P" << port;
         }
         EXPECT_EQ(rows("PortZone"), QList<QStringList>{c.stored});
     }
@@ -110,7 +110,7 @@ TEST_F(PortZoneTest, WithoutAPortZoneRowARestoreMovesP5ToP8AndWritersStillSendBu
     editSettings({"DELETE FROM PortZone"});
     test.line.clear();
 
-    window->SystemInitialize();
+    panel->systemInitialize();
 
     EXPECT_EQ(commandsOf(test.line.commands, 'P'), portZoneCommands({16, 48, 112, 240}));
     EXPECT_EQ(portZones(*window), "AAAABBBB");

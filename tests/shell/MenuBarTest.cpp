@@ -56,7 +56,7 @@ TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
 
     item("OpenIR")->trigger();
     EXPECT_FALSE(panelShown());
-    EXPECT_TRUE(module->IRWinVisible) << "hidden, not closed";
+    EXPECT_TRUE(panel->ir().isShown()) << "hidden, not closed";
     EXPECT_EQ(irItemText(), "Open IR Control Window");
 
     item("OpenIR")->trigger();
@@ -66,11 +66,11 @@ TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
 
     // Closed by its close box, the panel is gone: the item offers to open it again.
     first->close();
-    EXPECT_FALSE(module->IRWinVisible);
+    EXPECT_FALSE(panel->ir().isShown());
     EXPECT_EQ(irItemText(), "Open IR Control Window");
     item("OpenIR")->trigger();
     EXPECT_TRUE(panelShown());
-    EXPECT_TRUE(module->IRWinVisible);
+    EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(irItemText(), "Close IR Control Window");
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
@@ -115,7 +115,7 @@ TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysSo) {
 
 TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredStateAgain) {
     bool learningWhenPrompted = false;
-    test.dialogs.onMessage([&](const QString&) { learningWhenPrompted = module->IRLearningMode; });
+    test.dialogs.onMessage([&](const QString&) { learningWhenPrompted = panel->ir().isLearning(); });
     window->Setup->menu()->actions().at(2)->trigger();
     EXPECT_TRUE(learningWhenPrompted);
     EXPECT_EQ(test.dialogs.messages(), QStringList{"Click on the IR button you want to learn"});
@@ -128,7 +128,7 @@ TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredSta
 
     window->BevelButton21->click();
 
-    EXPECT_FALSE(module->IRLearningMode);
+    EXPECT_FALSE(panel->ir().isLearning());
     EXPECT_FALSE(status.backgroundOn());
     EXPECT_EQ(status.SysReady->text(), "System ready for commands");
     EXPECT_EQ(status.SplitText->text(), "Split Mode Enabled");
@@ -140,7 +140,7 @@ TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredSta
     test.line.clear();
     window->AV3Source->click();
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
-    EXPECT_FALSE(module->AVButtonPressed);
+    EXPECT_FALSE(panel->ir().avButtonPressed());
 }
 
 } // namespace

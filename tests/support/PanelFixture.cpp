@@ -13,13 +13,15 @@ void PanelFixture::start() {
     stop();
     module = std::make_unique<Module1>(test.platform);
     app = std::make_unique<Tavrel>(*module, dataHome.path());
-    window = std::make_unique<Window1>(*module, *app, pictures, updates);
+    panel = std::make_unique<ControlPanel>(*module);
+    window = std::make_unique<Window1>(*panel, pictures, updates);
     ASSERT_TRUE(app->Event_Open());
     window->Event_Open();
 }
 
 void PanelFixture::stop() {
     window.reset();
+    panel.reset();
     app.reset();
     module.reset();
 }

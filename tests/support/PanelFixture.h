@@ -6,6 +6,15 @@
 #include "device/Tavrel.h"
 #include "gui/Pictures.h"
 #include "gui/Window1.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/ControlPanel.h"
+#include "model/IRPanel.h"
+#include "model/PortZonePanel.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,5 +52,6 @@ protected:
     UpdateServices updates;
     std::unique_ptr<Module1> module;
     std::unique_ptr<Tavrel> app;
+    std::unique_ptr<ControlPanel> panel;
     std::unique_ptr<Window1> window;
 };

@@ -5,10 +5,13 @@
 #include "gui/PushableBevel.h"
 #include "gui/PushableRadioButton.h"
 #include "gui/Window1.h"
+#include "model/AudioPanel.h"
+#include "model/ControlPanel.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 
 // The main window and the line read back as text, so that a test compares a whole column,
@@ -46,10 +49,19 @@ inline QStringList selectedAudio(const Window1& w) {
     return names;
 }
 
-// The Selection code of each audio selector, AMP to Zone B.
+// The selection code of each audio selector, AMP to Zone B.
 inline QStringList audioSelections(const Window1& w) {
-    return {w.AmpAudio->Selection, w.PCAudio->Selection, w.ZoneAAudio->Selection,
-            w.ZoneBAudio->Selection};
+    QStringList codes;
+    for (const AudioOutput output : AudioPanel::kOutputs)
+        codes << w.panel().audio().selection(output);
+    return codes;
+}
+
+// The audio output a selector on screen stands for.
+inline AudioOutput outputOf(const Window1& w, const MatrixButtons* selector) {
+    const MatrixButtons* selectors[] = {w.AmpAudio, w.PCAudio, w.ZoneAAudio, w.ZoneBAudio};
+    const auto at = std::find(std::begin(selectors), std::end(selectors), selector);
+    return AudioPanel::kOutputs[static_cast<size_t>(at - std::begin(selectors))];
 }
 
 // One letter a port, P1 first: 'A' or 'B' for the selected zone, '-' when neither is.

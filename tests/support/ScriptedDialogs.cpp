@@ -1,7 +1,5 @@
 #include "ScriptedDialogs.h"
 
-#include <QDialog>
-
 void ScriptedDialogs::message(const QString& text) {
     mMessages.append(text);
     if (mOnMessage)
@@ -24,7 +22,8 @@ void ScriptedDialogs::showModal(QDialog* window) {
     ++mModalCount;
     if (mOnModal)
         mOnModal(window);
-    window->close();
+    if (closeWindow)
+        closeWindow(window);
 }
 
 void ScriptedDialogs::clear() {

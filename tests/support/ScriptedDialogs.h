@@ -42,6 +42,10 @@ public:
     int modalCount() const { return mModalCount; }
     void clear();
 
+    // How a modal window is closed once its hook has run. The view tests' main sets it; the
+    // model tests never show a window.
+    static inline std::function<void(QDialog*)> closeWindow;
+
 private:
     QStringList mMessages;
     QList<Question> mQuestions;

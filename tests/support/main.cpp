@@ -1,4 +1,7 @@
+#include "ScriptedDialogs.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -7,5 +10,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ScriptedDialogs::closeWindow = [](QDialog* window) { window->close(); };
     return RUN_ALL_TESTS();
 }

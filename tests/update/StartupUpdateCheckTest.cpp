@@ -57,7 +57,7 @@ TEST_F(StartupUpdateCheckTest, AServerThatFailsHoldsStartUpOnlyWithinItsLimitsAn
         EXPECT_EQ(test.dialogs.modalCount(), 0);
         ASSERT_FALSE(test.line.commands.isEmpty());
         EXPECT_EQ(test.line.commands.first(), "M2");
-        EXPECT_TRUE(window->Inited);
+        EXPECT_TRUE(panel->properties().inited);
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(InstallerAtStartTest, AnOpenedInstallerEndsTheStartBeforeThePortIsOpened)
     EXPECT_EQ(test.line.bytes, QByteArray());
     EXPECT_EQ(test.line.calls, QStringList());
     EXPECT_TRUE(settingsNow() == settingsWhenOpened) << "the settings file changed";
-    EXPECT_FALSE(window->Inited);
+    EXPECT_FALSE(panel->properties().inited);
     EXPECT_EQ(test.dialogs.messages(), QStringList());
 }
 
@@ -149,7 +149,7 @@ TEST_F(InstallerAtStartTest, AnInstallerThatCannotBeOpenedLetsTheStartGoOn) {
     EXPECT_EQ(portsMade, 1);
     ASSERT_FALSE(test.line.commands.isEmpty());
     EXPECT_EQ(test.line.commands.first(), "M2");
-    EXPECT_TRUE(window->Inited);
+    EXPECT_TRUE(panel->properties().inited);
     EXPECT_EQ(test.dialogs.messages(), QStringList());
 }
 

@@ -10,6 +10,9 @@
 #include "gui/SerialText.h"
 #include "gui/StatusContainer.h"
 #include "gui/Window1.h"
+#include "model/ControlPanel.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
 #include "platform/widgets/SystemPlatform.h"
 
 #include <QApplication>
@@ -52,15 +55,16 @@ int main(int argc, char* argv[]) {
     Module1 module(machine.platform);
     Tavrel tavrel(module, data.path());
     Pictures pictures;
-    Window1 panel(module, tavrel, pictures);
+    ControlPanel model(module);
+    Window1 panel(model, pictures);
     AboutWindow about(pictures);
-    SerialText serial(module);
+    SerialText serial(model);
 
     QWidget* shown = args.at(0) == windows.at(0)   ? static_cast<QWidget*>(&panel)
                      : args.at(0) == windows.at(1) ? static_cast<QWidget*>(&about)
                                                    : static_cast<QWidget*>(&serial);
     // Nothing is sent to a device here; the line says what it says once a device answered.
-    panel.StatusContainer1->SysReady->setVisible(true);
+    model.status().ready().setVisible(true);
     shown->move(0, 0);
     shown->show();
     // Once the window system has drawn the window, the screen holds what an operator would see.

@@ -27,6 +27,7 @@ PanelDriver::PanelDriver(const QString& dataFolder) : mDataFolder(dataFolder) {
 
 PanelDriver::~PanelDriver() {
     mWindow.reset();
+    mPanel.reset();
     mApplication.reset();
     mModule.reset();
 }
@@ -34,7 +35,8 @@ PanelDriver::~PanelDriver() {
 bool PanelDriver::start() {
     mModule = std::make_unique<Module1>(mTest.platform);
     mApplication = std::make_unique<Tavrel>(*mModule, mDataFolder);
-    mWindow = std::make_unique<Window1>(*mModule, *mApplication, mPictures, mUpdates);
+    mPanel = std::make_unique<ControlPanel>(*mModule);
+    mWindow = std::make_unique<Window1>(*mPanel, mPictures, mUpdates);
     if (!mApplication->Event_Open())
         return false;
     mWindow->Event_Open();

@@ -6,6 +6,7 @@
 #include "gui/Pictures.h"
 #include "gui/UpdateServices.h"
 #include "gui/Window1.h"
+#include "model/ControlPanel.h"
 
 #include <QString>
 #include <memory>
@@ -46,6 +47,7 @@ private:
     UpdateServices mUpdates;
     std::unique_ptr<Module1> mModule;
     std::unique_ptr<Tavrel> mApplication;
+    std::unique_ptr<ControlPanel> mPanel;
     std::unique_ptr<Window1> mWindow;
     qsizetype mReportedBytes = 0;
 };

@@ -1,0 +1,192 @@
+#include "model/ControlPanel.h"
+
+#include "device/Module1.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/IRPanel.h"
+#include "model/PortZonePanel.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
+#include "protocol/KelvaneProtocol.h"
+
+namespace {
+enum SetupRow { ChangeSerialPort = 0, ResetDatabase = 1, EnterIRLearningMode = 2 };
+
+const QString kResetQuestion = QStringLiteral("You are about to reset the Tavrel Database.\r\rAre "
+                                              "you sure you wish to perform this operation?");
+} // namespace
+
+ControlPanel::ControlPanel(Module1& session, QObject* parent)
+    : QObject(parent), mSession(session), mVideo(nullptr), mAudio(nullptr), mPorts(nullptr),
+      mStatus(new StatusLine(this)), mIR(nullptr) {
+    mVideo = new VideoPanel(*this);
+    mAudio = new AudioPanel(*this);
+    mPorts = new PortZonePanel(*this);
+    mIR = new IRPanel(*this);
+    mMicOn = new ChoiceControl(QStringLiteral("MicOn"), mMicrophone, this);
+    mMicOff = new ChoiceControl(QStringLiteral("MicOff"), mMicrophone, this);
+    mMicOff->setValue(true);
+    connect(mMicOn, &ChoiceControl::action, this, [this] { microphoneAction(true); });
+    connect(mMicOff, &ChoiceControl::action, this, [this] { microphoneAction(false); });
+
+    Clock& clock = session.platform().clock;
+    mReset = new ButtonControl(QStringLiteral("BevelButton21"), ButtonControl::Kind::Momentary,
+                               clock, this);
+    mReset->setCaption(QStringLiteral("Reset"));
+    connect(mReset, &ButtonControl::action, this, &ControlPanel::resetAction);
+    mSetup =
+        new ButtonControl(QStringLiteral("Setup"), ButtonControl::Kind::Momentary, clock, this);
+    mSetup->setCaption(QStringLiteral("Setup"));
+    for (const char* row : {"Change Serial Port", "Reset Database", "Enter IR Learning Mode"})
+        mSetup->addMenuRow(QString::fromLatin1(row));
+
+    mSession.setSysReadyVisibility([this](bool visible) { mStatus->ready().setVisible(visible); });
+    mSession.setLineLostNotice([this](bool lost) { mStatus->showLineLost(lost); });
+}
+
+ControlPanel::~ControlPanel() {
+    mSession.setSysReadyVisibility({});
+    mSession.setLineLostNotice({});
+}
+
+std::optional<VideoSource> ControlPanel::sourceOf(const QString& code) {
+    if (code == QLatin1String("1"))
+        return VideoSource::PC1VGA;
+    if (code == QLatin1String("2"))
+        return VideoSource::PC2VGA;
+    if (code == QLatin1String("3"))
+        return VideoSource::AVIn;
+    if (code == QLatin1String("5"))
+        return VideoSource::Dark;
+    return std::nullopt;
+}
+
+void ControlPanel::start() {
+    mSession.Serial1 = mSession.platform().newSerialPort();
+    const auto row =
+        mSession.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));
+    mSession.PortDuSerial = row ? row->value(QStringLiteral("SerialPort")).toInt() : 0;
+    const auto location = mSession.TavrelDB->selectFirstRow(
+        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"));
+    mSession.PortLocation =
+        location ? location->value(QStringLiteral("SystemLocation")).toString() : QString();
+    if (mSession.OpenSerialPort())
+        systemInitialize();
+    else
+        // Nothing goes to the device, but the panel must show what is stored: a click on a
+        // panel that shows its designed state would store that state over the operator's.
+        showStoredState();
+}
+
+void ControlPanel::microphoneAction(bool on) {
+    if ((on ? mMicOn : mMicOff)->value())
+        mSession.SystemWrite(KelvaneProtocol::microphone(on));
+    if (mProperties.inited)
+        mSession.TavrelDB->updateFirstRow(QStringLiteral("SELECT Microphone FROM Video"),
+                                          {{QStringLiteral("Microphone"), on}});
+}
+
+QList<std::pair<int, ButtonControl*>> ControlPanel::shortcuts() const {
+    // Tested in this order on every key event.
+    return {
+        {Qt::Key_F1, &mVideo->avSource(0)},
+        {Qt::Key_F2, &mVideo->avSource(1)},
+        {Qt::Key_F3, &mVideo->avSource(2)},
+        {Qt::Key_F4, &mVideo->avSource(3)},
+        {Qt::Key_F5, &mVideo->sourceButton(VideoDisplay::ZoneA, VideoSource::PC1VGA)},
+        {Qt::Key_F6, &mVideo->sourceButton(VideoDisplay::ZoneA, VideoSource::PC2VGA)},
+        {Qt::Key_F7, &mVideo->sourceButton(VideoDisplay::ZoneA, VideoSource::Dark)},
+        {Qt::Key_F8, &mVideo->sourceButton(VideoDisplay::ZoneA, VideoSource::AVIn)},
+        {Qt::Key_F10, &mVideo->split()},
+    };
+}
+
+void ControlPanel::functionKeysDown() {
+    // The key that raised the event does not matter: whatever function keys are held now are
+    // pressed, each to its end before the next is tested.
+    const KeyState& keys = mSession.platform().keys;
+    for (const auto& [key, button] : shortcuts()) {
+        if (!keys.isKeyDown(key))
+            continue;
+        if (key != Qt::Key_F10)
+            button->setValue(true);
+        button->push();
+    }
+}
+
+void ControlPanel::resetAction() {
+    mIR->setLearning(false);
+    mStatus->showReady();
+    mStatus->splitText().setText(StatusLine::kSplitMode);
+    mStatus->splitText().setVisible(mProperties.splitZones);
+    mStatus->setHighlighted(false);
+    emit mStatus->drawNow();
+    systemInitialize();
+}
+
+void ControlPanel::sendRaw(const QString& text) {
+    if (!text.isEmpty())
+        mSession.SystemWrite(text.toUtf8());
+}
+
+void ControlPanel::setupAction(int row, const QPoint& menuAt) {
+    switch (row) {
+    case ChangeSerialPort:
+        changeSerialPort(menuAt);
+        break;
+    case ResetDatabase:
+        resetDatabase();
+        break;
+    case EnterIRLearningMode:
+        mIR->setLearning(true);
+        mIR->learnIR();
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlPanel::changeSerialPort(const QPoint& menuAt) {
+    // Opening an open port succeeds, so either way the port is closed while the operator
+    // chooses.
+    if (mSession.Serial1 && mSession.Serial1->open())
+        mSession.Serial1->close();
+    const QList<SerialPortList::Entry> ports = mSession.platform().serialPorts.ports();
+    QList<Dialogs::MenuEntry> entries;
+    for (qsizetype index = 0; index < ports.size(); ++index)
+        entries.append(
+            {ports.at(index).displayName, index == mSession.PortDuSerial, static_cast<int>(index)});
+    const std::optional<int> chosen = mSession.platform().dialogs.popupMenu(menuAt, entries);
+    if (!chosen)
+        return;
+    mSession.PortDuSerial = *chosen;
+    // The port is opened by where it is, not by its place in a list that may have changed
+    // while the menu was up.
+    mSession.PortLocation = ports.value(*chosen).systemLocation;
+    if (!mSession.Serial1)
+        mSession.Serial1 = mSession.platform().newSerialPort();
+    const bool opened = mSession.OpenSerialPort();
+    // A port that failed has set the index back to 0 and forgotten its location, and that is
+    // what is stored then: the next start behaves as it always has.
+    mSession.TavrelDB->updateFirstRow(QStringLiteral("SELECT SerialPort FROM Video"),
+                                      {{QStringLiteral("SerialPort"), mSession.PortDuSerial}});
+    mSession.TavrelDB->updateFirstRow(
+        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"),
+        {{QStringLiteral("SystemLocation"), mSession.PortLocation}});
+    // The port did not open at the start: the device has never had the panel's state.
+    if (opened && !mProperties.inited)
+        systemInitialize();
+}
+
+void ControlPanel::resetDatabase() {
+    const Dialogs::Answer answer = mSession.platform().dialogs.question(
+        QStringLiteral("Reset Database"), kResetQuestion, Dialogs::Answer::No);
+    if (answer != Dialogs::Answer::Yes)
+        return;
+    SettingsDatabase::MessageBatch oneMessageEach(*mSession.TavrelDB);
+    // All or nothing: a reset cut short must not leave tables without a row behind.
+    mSession.TavrelDB->resetToDefaults();
+    systemInitialize();
+}

@@ -1,0 +1,193 @@
+// Restoring the stored state on the panel and the device. The stored values are not sent
+// directly: the buttons that stand for them are pushed, so that each handler stores and sends
+// exactly as if the operator had pressed it.
+
+#include "device/Module1.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/ControlPanel.h"
+#include "model/PortZonePanel.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
+#include "protocol/KelvaneProtocol.h"
+
+#include <utility>
+
+namespace {
+// The audio code that follows a display's code while the matrix is off: dark mutes.
+QString followingAudio(const QString& videoCode) {
+    return videoCode == QLatin1String("5") ? QStringLiteral("4") : videoCode;
+}
+} // namespace
+
+void ControlPanel::systemInitialize() {
+    SettingsDatabase& db = *mSession.TavrelDB;
+    VideoPanel& video = *mVideo;
+    PanelProperties& state = mProperties;
+    // Every push stores: a file that refuses them is reported once, not once per button.
+    const SettingsDatabase::MessageBatch oneMessageEach(db);
+    const auto pushStored = [&video](VideoDisplay display, const QString& code) {
+        if (const auto source = sourceOf(code))
+            video.sourceButton(display, *source).push();
+    };
+
+    if (const auto stored = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+        takeStoredVideo(*stored);
+
+        if (stored->value(QStringLiteral("Microphone")).toBool())
+            mMicOn->push();
+        else
+            mMicOff->push();
+        // Split is a toggle: push it only when it shows the other mode, so that a second run
+        // in split mode does not switch split mode off, and a pressed Split never stays on
+        // screen over an unsplit device.
+        if (video.split().value() != state.splitZones) {
+            // Leaving split mode pushes Zone B's audio button. What it would store are the
+            // choices of before a reset, over the rows the audio load below is about to read.
+            const bool dontChangeOff = mAudio->dontChangeOff();
+            mAudio->setDontChangeOff(true);
+            video.split().push();
+            mAudio->setDontChangeOff(dontChangeOff);
+        }
+        pushStored(VideoDisplay::Monitor, state.monitor);
+        pushStored(VideoDisplay::Projector, state.projector);
+        pushStored(VideoDisplay::ZoneA, state.zoneA);
+        if (state.splitZones) {
+            pushStored(VideoDisplay::ZoneB, state.zoneB);
+        } else {
+            // The hidden Zone B column shows the code that splitting will send, so that the
+            // next split never shows one source while the device gets another.
+            video.showCode(VideoDisplay::ZoneB);
+        }
+        video.scaler().setMenuValue(stored->value(QStringLiteral("Scaler")).toInt());
+        video.scaler().push();
+        if (ButtonControl* avButton = video.avSourceButtonSending(state.avSource))
+            avButton->push();
+        video.sendVideo();
+    } else {
+        const auto button = [&video](VideoDisplay display, VideoSource source) -> ButtonControl& {
+            return video.sourceButton(display, source);
+        };
+        button(VideoDisplay::ZoneA, VideoSource::Dark).push();
+        for (VideoSource source : {VideoSource::AVIn, VideoSource::PC1VGA, VideoSource::PC2VGA})
+            button(VideoDisplay::ZoneA, source).setValue(false);
+        button(VideoDisplay::Monitor, VideoSource::Dark).setValue(false);
+        button(VideoDisplay::Monitor, VideoSource::PC1VGA).push();
+        for (VideoSource source : {VideoSource::PC2VGA, VideoSource::AVIn})
+            button(VideoDisplay::Monitor, source).setValue(false);
+        button(VideoDisplay::Projector, VideoSource::Dark).push();
+        for (VideoSource source : {VideoSource::PC1VGA, VideoSource::PC2VGA, VideoSource::AVIn})
+            button(VideoDisplay::Projector, source).setValue(false);
+        video.zoneAHeading().setText(QStringLiteral("Broadcast"));
+        video.zoneBHeading().setVisible(false);
+        ButtonControl& zoneBDark = button(VideoDisplay::ZoneB, VideoSource::Dark);
+        zoneBDark.setVisible(false);
+        zoneBDark.setEnabled(false);
+        zoneBDark.push();
+        for (VideoSource source : {VideoSource::PC1VGA, VideoSource::PC2VGA, VideoSource::AVIn}) {
+            ButtonControl& each = button(VideoDisplay::ZoneB, source);
+            each.setVisible(false);
+            each.setEnabled(false);
+            each.setValue(false);
+        }
+        mStatus->splitText().setVisible(false);
+        state.splitZones = false;
+        video.split().setValue(false);
+        state.monitor = QStringLiteral("1");
+        state.projector = state.zoneA = state.zoneB = QStringLiteral("5");
+        video.sendVideo();
+        // Microphone off, the first resolution, the first A/V source.
+        for (const QByteArray& command :
+             {KelvaneProtocol::microphone(false), KelvaneProtocol::resolution(0),
+              KelvaneProtocol::avSource(1)})
+            mSession.SystemWrite(command);
+    }
+
+    mAudio->loadAudioSettings(false);
+
+    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+        // All eight from the row read before the first push: each push stores the panel's
+        // ports as they stand, the ones not yet restored included.
+        std::array<bool, PortZonePanel::kPorts> inZoneA{};
+        for (size_t i = 0; i < inZoneA.size(); ++i)
+            inZoneA[i] = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+        for (int port = 0; port < PortZonePanel::kPorts; ++port)
+            (inZoneA[static_cast<size_t>(port)] ? mPorts->zoneA(port) : mPorts->zoneB(port)).push();
+    } else {
+        for (int port = 4; port < PortZonePanel::kPorts; ++port)
+            mPorts->zoneB(port).push();
+    }
+
+    mStatus->ready().setVisible(true);
+    mSession.FlushSerial();
+    state.inited = true;
+}
+
+void ControlPanel::takeStoredVideo(const QSqlRecord& stored) {
+    mProperties.monitor = stored.value(QStringLiteral("Monitor")).toString();
+    mProperties.projector = stored.value(QStringLiteral("Projector")).toString();
+    mProperties.zoneA = stored.value(QStringLiteral("ZoneA")).toString();
+    mProperties.zoneB = stored.value(QStringLiteral("ZoneB")).toString();
+    mProperties.avSource = stored.value(QStringLiteral("AVSource")).toString();
+    mProperties.splitZones = stored.value(QStringLiteral("Split")).toBool();
+}
+
+void ControlPanel::showStoredState() {
+    SettingsDatabase& db = *mSession.TavrelDB;
+    VideoPanel& video = *mVideo;
+    PanelProperties& state = mProperties;
+    if (const auto stored = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+        takeStoredVideo(*stored);
+
+        (stored->value(QStringLiteral("Microphone")).toBool() ? mMicOn : mMicOff)->setValue(true);
+        video.split().setValue(state.splitZones);
+        video.zoneAHeading().setText(state.splitZones ? QStringLiteral("Zone A ---")
+                                                      : QStringLiteral("Broadcast"));
+        video.setZoneBColumnShown(state.splitZones);
+        mStatus->splitText().setVisible(state.splitZones);
+        for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
+                                           VideoDisplay::Monitor, VideoDisplay::Projector})
+            video.showCode(display);
+        video.scaler().setMenuValue(stored->value(QStringLiteral("Scaler")).toInt());
+        if (const ButtonControl* avButton = video.avSourceButtonSending(state.avSource)) {
+            for (int index = 0; index < 4; ++index)
+                video.avSource(index).setValue(&video.avSource(index) == avButton);
+        }
+    }
+
+    if (const auto audio = db.selectFirstRow(QStringLiteral("SELECT * FROM Audio"))) {
+        state.audioMatrix = audio->value(QStringLiteral("AudioOn")).toBool();
+        (state.audioMatrix ? mAudio->matrixOn() : mAudio->matrixOff()).setValue(true);
+        // As the Off handler leaves it: the choices stored for On are protected.
+        mAudio->setDontChangeOff(!state.audioMatrix);
+        const QString zoneBColumn =
+            state.splitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA");
+        const std::pair<AudioOutput, QString> outputs[] = {
+            {AudioOutput::Amp, state.audioMatrix ? audio->value(QStringLiteral("Amp")).toString()
+                                                 : followingAudio(state.monitor)},
+            {AudioOutput::PC, state.audioMatrix ? audio->value(QStringLiteral("PC")).toString()
+                                                : followingAudio(state.projector)},
+            {AudioOutput::ZoneA, state.audioMatrix
+                                     ? audio->value(QStringLiteral("ZoneA")).toString()
+                                     : followingAudio(state.zoneA)},
+            {AudioOutput::ZoneB,
+             state.audioMatrix ? audio->value(zoneBColumn).toString()
+                               : followingAudio(state.splitZones ? state.zoneB : state.zoneA)},
+        };
+        for (const auto& [output, code] : outputs) {
+            mAudio->setSelection(output, code);
+            if (ChoiceControl* choice = mAudio->choiceFor(output, code))
+                choice->setValue(true);
+        }
+    }
+
+    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+        for (int port = 0; port < PortZonePanel::kPorts; ++port) {
+            const bool inZoneA = ports->value(QStringLiteral("P%1").arg(port + 1)).toBool();
+            (inZoneA ? mPorts->zoneA(port) : mPorts->zoneB(port)).setValue(true);
+            mPorts->setMaskBit(port, inZoneA ? 0 : static_cast<quint8>(1u << port));
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "ModelFixture.h"
+#include "Printing.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
+
+namespace {
+
+using ModelRoadTest = ModelFixture;
+
+// The pressed source of each display column, Zone A, Zone B, monitor, projector.
+QStringList pressedSources(const VideoPanel& video) {
+    QStringList names;
+    for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
+                                       VideoDisplay::Monitor, VideoDisplay::Projector}) {
+        for (const ButtonControl* button : video.column(display)) {
+            if (button->value())
+                names << button->objectName();
+        }
+    }
+    return names;
+}
+
+// The selected choice of each audio selector, AMP to Zone B.
+QStringList selectedAudio(const AudioPanel& audio) {
+    QStringList names;
+    for (const AudioOutput output : AudioPanel::kOutputs) {
+        QStringList selected;
+        for (const ChoiceControl* choice : audio.choices(output)) {
+            if (choice->value())
+                selected << choice->objectName();
+        }
+        names << selected.join('+');
+    }
+    return names;
+}
+
+// The road of one click without a window: the column, the routing property, the stored row,
+// the bytes, and the audio that follows while the matrix is off.
+TEST_F(ModelRoadTest, AClickOnASourceStoresSendsAndMovesTheFollowingAudio) {
+    start();
+    ASSERT_TRUE(panel->status().ready().isVisible());
+    ASSERT_EQ(pressedSources(panel->video()),
+              (QStringList{"ZoneADark", "ZoneBDark", "MonitorPC1VGA", "ProjectorDark"}));
+    test.line.clear();
+
+    panel->video().sourceButton(VideoDisplay::ZoneA, VideoSource::PC1VGA).click();
+
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"V1511"});
+    EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "1", "1", "A1", "0", "0", "0", "0"}}));
+    EXPECT_EQ(panel->properties().zoneA, "1");
+    EXPECT_EQ(pressedSources(panel->video()),
+              (QStringList{"ZoneAPC1VGA", "ZoneBDark", "MonitorPC1VGA", "ProjectorDark"}));
+    EXPECT_EQ(selectedAudio(panel->audio()),
+              (QStringList{"AmpAudio.PC1", "PCAudio.Mute", "ZoneAAudio.PC1", "ZoneBAudio.PC1"}));
+    EXPECT_TRUE(panel->status().ready().isVisible());
+}
+
+// Split brings Zone B's column and heading; joining hides them again and Zone B follows Zone A
+// on the device.
+TEST_F(ModelRoadTest, SplitShowsZoneBsColumnAndJoiningSendsZoneAsRoutingForBoth) {
+    start();
+    VideoPanel& video = panel->video();
+    ASSERT_FALSE(video.zoneBHeading().isVisible());
+    video.sourceButton(VideoDisplay::ZoneA, VideoSource::PC2VGA).click();
+    test.line.clear();
+
+    video.split().click();
+    video.sourceButton(VideoDisplay::ZoneB, VideoSource::AVIn).click();
+    video.split().click();
+
+    EXPECT_EQ(test.line.commands,
+              (QList<QByteArray>{"V1525", "O1444", "V1523", "A1", "V1522", "O1444"}));
+    EXPECT_FALSE(video.split().value());
+    EXPECT_EQ(video.zoneAHeading().text(), "Broadcast");
+    EXPECT_FALSE(video.zoneBHeading().isVisible());
+    EXPECT_FALSE(video.sourceButton(VideoDisplay::ZoneB, VideoSource::AVIn).isVisible());
+    EXPECT_TRUE(video.sourceButton(VideoDisplay::ZoneB, VideoSource::AVIn).value())
+        << "the Zone B choice waits for the next split";
+    EXPECT_FALSE(panel->status().splitText().isVisible());
+    EXPECT_EQ(rows("Video").value(0).mid(0, 6), (QStringList{"1", "5", "2", "2", "A1", "0"}));
+}
+
+} // namespace

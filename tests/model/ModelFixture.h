@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SettingsFile.h"
+#include "TestPlatform.h"
+#include "device/Module1.h"
+#include "device/Tavrel.h"
+#include "model/ControlPanel.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The panel model without a window, over a temporary application-data folder, a real settings
+// file, a recorded serial line, scripted dialogs and a manual clock.
+class ModelFixture : public ::testing::Test {
+protected:
+    ~ModelFixture() override { stop(); }
+
+    // Starts as the process would: the settings file, then the panel's start (the stored port
+    // and the stored state). Any earlier run is ended first; the settings file stays.
+    void start() {
+        stop();
+        module = std::make_unique<Module1>(test.platform);
+        app = std::make_unique<Tavrel>(*module, dataHome.path());
+        panel = std::make_unique<ControlPanel>(*module);
+        ASSERT_TRUE(app->Event_Open());
+        panel->start();
+    }
+    void stop() {
+        panel.reset();
+        app.reset();
+        module.reset();
+    }
+    // Starts on a new settings file with `statements` stored, as a second start would find
+    // it; the line and the messages hold that start's only.
+    void startWith(const QStringList& statements) {
+        stop();
+        QFile::remove(settingsFile());
+        start();
+        SettingsFile::execute(settingsFile(), statements);
+        test.line.clear();
+        test.dialogs.clear();
+        start();
+    }
+
+    QString settingsFile() const {
+        return dataHome.filePath(QStringLiteral("Quillmere/Tavrel/Tavrel_Data.rsd"));
+    }
+    QList<QStringList> rows(const QString& table) const {
+        return SettingsFile::rows(settingsFile(), table);
+    }
+
+    QTemporaryDir dataHome;
+    TestPlatform test;
+    std::unique_ptr<Module1> module;
+    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<ControlPanel> panel;
+};
