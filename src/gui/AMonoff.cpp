@@ -59,6 +59,5 @@ void AMonoff::AudioMatrixOff_Action() {
     // Off is the operator's choice too: keep it for the next start. Only the mode is stored;
     // the choices made for On stay as they were, so that On brings them back.
     if (mOwner.Inited)
-        mOwner.module().TavrelDB->updateFirstRow(QStringLiteral("SELECT AudioOn FROM Audio"),
-                                                 {{QStringLiteral("AudioOn"), false}});
+        mOwner.module().settingsMessages->show(mOwner.module().TavrelDB->storeAudioOff());
 }

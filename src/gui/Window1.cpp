@@ -344,13 +344,8 @@ void Window1::Event_Open() {
     if (UpdateCheck::atStartup(mModule.platform().dialogs, mPictures, mUpdates))
         return;
     mModule.Serial1 = mModule.platform().newSerialPort();
-    const auto row =
-        mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));
-    mModule.PortDuSerial = row ? row->value(QStringLiteral("SerialPort")).toInt() : 0;
-    const auto location = mModule.TavrelDB->selectFirstRow(
-        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"));
-    mModule.PortLocation =
-        location ? location->value(QStringLiteral("SystemLocation")).toString() : QString();
+    mModule.PortDuSerial = mModule.TavrelDB->serialPortIndex().value_or(0);
+    mModule.PortLocation = mModule.TavrelDB->serialPortLocation().value_or(QString());
     if (mModule.OpenSerialPort())
         SystemInitialize();
     else

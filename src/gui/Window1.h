@@ -21,7 +21,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
-class QSqlRecord;
+struct VideoRow;
 class QAction;
 class QMenuBar;
 class StatusContainer;
@@ -227,7 +227,7 @@ private:
     // no handler; a code without a button changes nothing.
     void showCode(Display display);
     // The panel properties from the stored Video row.
-    void takeStoredVideo(const QSqlRecord& video);
+    void takeStoredVideo(const VideoRow& video);
     DisplayColumn& column(Display display);
 
     void buildMenuBar();

@@ -13,10 +13,10 @@ void Window1::SetAudio(MatrixButtons* selector) {
 }
 
 void Window1::LoadAudioSettings(bool fromMatrixOn) {
-    const auto row = mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT * FROM Audio"));
+    const auto row = mModule.TavrelDB->audio();
     if (row) {
         if (!fromMatrixOn) {
-            if (row->value(QStringLiteral("AudioOn")).toBool())
+            if (row->on)
                 AMonoff1->AudioMatrixOn->Push();
             else
                 AMonoff1->AudioMatrixOff->Push();
@@ -24,12 +24,10 @@ void Window1::LoadAudioSettings(bool fromMatrixOn) {
         // Switched off, the outputs follow the video: the choices stored for On wait for On,
         // and the device must not be left playing them under a panel that shows Off.
         if (fromMatrixOn || !AMonoff1->AudioMatrixOff->Value()) {
-            AmpAudio->Selection = row->value(QStringLiteral("Amp")).toString();
-            PCAudio->Selection = row->value(QStringLiteral("PC")).toString();
-            ZoneAAudio->Selection = row->value(QStringLiteral("ZoneA")).toString();
-            ZoneBAudio->Selection =
-                row->value(SplitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA"))
-                    .toString();
+            AmpAudio->Selection = row->amp;
+            PCAudio->Selection = row->pc;
+            ZoneAAudio->Selection = row->zoneA;
+            ZoneBAudio->Selection = SplitZones ? row->zoneB : row->zoneA;
         }
         for (MatrixButtons* selector : {AmpAudio, PCAudio, ZoneAAudio, ZoneBAudio})
             SetAudio(selector);
@@ -83,6 +81,5 @@ void Window1::MicOff_Action() {
 }
 
 void Window1::WriteMicValue(bool on) {
-    mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT Microphone FROM Video"),
-                                     {{QStringLiteral("Microphone"), on}});
+    mModule.settingsMessages->show(mModule.TavrelDB->storeMicrophone(on));
 }

@@ -9,52 +9,33 @@
 #include "gui/Window1.h"
 #include "protocol/KelvaneProtocol.h"
 
-namespace {
-// An empty code is stored as empty text, never as NULL.
-QVariant text(const QString& value) {
-    return value.isNull() ? QString(QLatin1String("")) : value;
-}
-} // namespace
-
 void Window1::VCommand() {
     const QString zoneB = SplitZones ? ZoneB : ZoneA;
-    mModule.TavrelDB->updateFirstRow(
-        QStringLiteral("SELECT Monitor, Projector, ZoneA, ZoneB, AVSource, Split FROM Video"),
-        {{QStringLiteral("Monitor"), text(Monitor)},
-         {QStringLiteral("Projector"), text(Projector)},
-         {QStringLiteral("ZoneA"), text(ZoneA)},
-         {QStringLiteral("ZoneB"), text(zoneB)},
-         {QStringLiteral("AVSource"), text(AVSource)},
-         {QStringLiteral("Split"), SplitZones}});
+    mModule.settingsMessages->show(
+        mModule.TavrelDB->storeRouting({Monitor, Projector, ZoneA, zoneB, AVSource, SplitZones}));
     mModule.SystemWrite(KelvaneProtocol::video(Monitor, Projector, ZoneA, zoneB));
     mModule.FlushSerial();
 }
 
 void Window1::AudioMatrixConfig() {
     if (Inited && !AMonoff1->DontChangeOff) {
-        QList<SettingsDatabase::Column> columns = {
-            {QStringLiteral("AudioOn"), AMonoff1->AudioMatrixOn->Value()},
-            {QStringLiteral("Amp"), text(AmpAudio->Selection)},
-            {QStringLiteral("PC"), text(PCAudio->Selection)},
-            {QStringLiteral("ZoneA"), text(ZoneAAudio->Selection)},
-        };
         // Zone B's own choice is kept for the next split; while joined it only follows Zone A.
-        if (SplitZones)
-            columns.append({QStringLiteral("ZoneB"), text(ZoneBAudio->Selection)});
-        mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM Audio"), columns);
+        mModule.settingsMessages->show(mModule.TavrelDB->storeAudio(
+            {AMonoff1->AudioMatrixOn->Value(), AmpAudio->Selection, PCAudio->Selection,
+             ZoneAAudio->Selection, ZoneBAudio->Selection},
+            SplitZones));
     }
     mModule.SystemWrite(KelvaneProtocol::audio(AmpAudio->Selection, PCAudio->Selection,
                                                ZoneAAudio->Selection, ZoneBAudio->Selection));
 }
 
 void Window1::WritePortZones() {
-    QList<SettingsDatabase::Column> columns;
+    PortZoneRow ports;
     quint8 mask = 0;
     for (size_t i = 0; i < PortZones.size(); ++i) {
-        columns.append({QStringLiteral("P%1").arg(i + 1), PortZones[i]->ZoneA->Value()});
+        ports.inZoneA[i] = PortZones[i]->ZoneA->Value();
         mask = static_cast<quint8>(mask + PortZones[i]->WVal);
     }
-    mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM PortZone"), columns,
-                                     SettingsDatabase::Ending::CommitOrRollbackOnly);
+    mModule.settingsMessages->show(mModule.TavrelDB->storePortZones(ports));
     mModule.SystemWrite(KelvaneProtocol::portZones(mask));
 }

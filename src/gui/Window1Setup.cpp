@@ -65,11 +65,8 @@ void Window1::changeSerialPort() {
     const bool opened = mModule.OpenSerialPort();
     // A port that failed has set the index back to 0 and forgotten its location, and that is
     // what is stored then: the next start behaves as it always has.
-    mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT SerialPort FROM Video"),
-                                     {{QStringLiteral("SerialPort"), mModule.PortDuSerial}});
-    mModule.TavrelDB->updateFirstRow(
-        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"),
-        {{QStringLiteral("SystemLocation"), mModule.PortLocation}});
+    mModule.settingsMessages->show(mModule.TavrelDB->storeSerialPort(mModule.PortDuSerial));
+    mModule.settingsMessages->show(mModule.TavrelDB->storeSerialPortLocation(mModule.PortLocation));
     // The port did not open at the start: the device has never had the panel's state.
     if (opened && !Inited)
         SystemInitialize();
@@ -80,8 +77,8 @@ void Window1::resetDatabase() {
         QStringLiteral("Reset Database"), kResetQuestion, Dialogs::Answer::No);
     if (answer != Dialogs::Answer::Yes)
         return;
-    SettingsDatabase::MessageBatch oneMessageEach(*mModule.TavrelDB);
+    SettingsMessages::Batch oneMessageEach(*mModule.settingsMessages);
     // All or nothing: a reset cut short must not leave tables without a row behind.
-    mModule.TavrelDB->resetToDefaults();
+    mModule.settingsMessages->show(mModule.TavrelDB->resetToDefaults());
     SystemInitialize();
 }

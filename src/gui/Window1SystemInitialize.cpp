@@ -13,7 +13,6 @@
 #include "protocol/KelvaneProtocol.h"
 
 #include <QLabel>
-#include <QSqlRecord>
 #include <utility>
 
 namespace {
@@ -36,18 +35,18 @@ QString followingAudio(const QString& videoCode) {
 } // namespace
 
 void Window1::SystemInitialize() {
-    SettingsDatabase& db = *mModule.TavrelDB;
+    SettingsStore& db = *mModule.TavrelDB;
     // Every push stores: a file that refuses them is reported once, not once per button.
-    const SettingsDatabase::MessageBatch oneMessageEach(db);
+    const SettingsMessages::Batch oneMessageEach(*mModule.settingsMessages);
     const auto pushStored = [this](Display display, const QString& code) {
         if (const auto source = sourceOf(code))
             sourceButton(display, *source)->Push();
     };
 
-    if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+    if (const auto video = db.video()) {
         takeStoredVideo(*video);
 
-        if (video->value(QStringLiteral("Microphone")).toBool())
+        if (video->microphone)
             MicOn->Push();
         else
             MicOff->Push();
@@ -71,7 +70,7 @@ void Window1::SystemInitialize() {
             // next split never shows one source while the device gets another.
             showCode(Display::ZoneB);
         }
-        Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
+        Scaler->setMenuValue(video->scaler);
         Scaler->Push();
         if (PushableBevel* avButton = avSourceButtonSending(AVSource))
             avButton->Push();
@@ -112,12 +111,10 @@ void Window1::SystemInitialize() {
 
     LoadAudioSettings(false);
 
-    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+    if (const auto ports = db.portZones()) {
         // All eight from the row read before the first push: each push stores the panel's
         // ports as they stand, the ones not yet restored included.
-        std::array<bool, 8> inZoneA{};
-        for (size_t i = 0; i < inZoneA.size(); ++i)
-            inZoneA[i] = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+        const std::array<bool, 8> inZoneA = ports->inZoneA;
         for (size_t i = 0; i < inZoneA.size(); ++i)
             (inZoneA[i] ? PortZones[i]->ZoneA : PortZones[i]->ZoneB)->Push();
     } else {
@@ -137,21 +134,21 @@ void Window1::showCode(Display display) {
     }
 }
 
-void Window1::takeStoredVideo(const QSqlRecord& video) {
-    Monitor = video.value(QStringLiteral("Monitor")).toString();
-    Projector = video.value(QStringLiteral("Projector")).toString();
-    ZoneA = video.value(QStringLiteral("ZoneA")).toString();
-    ZoneB = video.value(QStringLiteral("ZoneB")).toString();
-    AVSource = video.value(QStringLiteral("AVSource")).toString();
-    SplitZones = video.value(QStringLiteral("Split")).toBool();
+void Window1::takeStoredVideo(const VideoRow& video) {
+    Monitor = video.monitor;
+    Projector = video.projector;
+    ZoneA = video.zoneA;
+    ZoneB = video.zoneB;
+    AVSource = video.avSource;
+    SplitZones = video.split;
 }
 
 void Window1::showStoredState() {
-    SettingsDatabase& db = *mModule.TavrelDB;
-    if (const auto video = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+    SettingsStore& db = *mModule.TavrelDB;
+    if (const auto video = db.video()) {
         takeStoredVideo(*video);
 
-        (video->value(QStringLiteral("Microphone")).toBool() ? MicOn : MicOff)->setValue(true);
+        (video->microphone ? MicOn : MicOff)->setValue(true);
         Split->setValue(SplitZones);
         Label10->setText(SplitZones ? QStringLiteral("Zone A ---") : QStringLiteral("Broadcast"));
         setZoneBColumnShown(SplitZones);
@@ -159,28 +156,24 @@ void Window1::showStoredState() {
         for (const Display display :
              {Display::ZoneA, Display::ZoneB, Display::Monitor, Display::Projector})
             showCode(display);
-        Scaler->setMenuValue(video->value(QStringLiteral("Scaler")).toInt());
+        Scaler->setMenuValue(video->scaler);
         if (const PushableBevel* avButton = avSourceButtonSending(AVSource)) {
             for (PushableBevel* button : mAVSources)
                 button->setValue(button == avButton);
         }
     }
 
-    if (const auto audio = db.selectFirstRow(QStringLiteral("SELECT * FROM Audio"))) {
-        AudioMatrix = audio->value(QStringLiteral("AudioOn")).toBool();
+    if (const auto audio = db.audio()) {
+        AudioMatrix = audio->on;
         (AudioMatrix ? AMonoff1->AudioMatrixOn : AMonoff1->AudioMatrixOff)->setValue(true);
         // As the Off handler leaves it: the choices stored for On are protected.
         AMonoff1->DontChangeOff = !AudioMatrix;
-        const QString zoneBColumn = SplitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA");
+        const QString zoneBAudio = SplitZones ? audio->zoneB : audio->zoneA;
         const std::pair<MatrixButtons*, QString> outputs[] = {
-            {AmpAudio, AudioMatrix ? audio->value(QStringLiteral("Amp")).toString()
-                                   : followingAudio(Monitor)},
-            {PCAudio, AudioMatrix ? audio->value(QStringLiteral("PC")).toString()
-                                  : followingAudio(Projector)},
-            {ZoneAAudio, AudioMatrix ? audio->value(QStringLiteral("ZoneA")).toString()
-                                     : followingAudio(ZoneA)},
-            {ZoneBAudio, AudioMatrix ? audio->value(zoneBColumn).toString()
-                                     : followingAudio(SplitZones ? ZoneB : ZoneA)},
+            {AmpAudio, AudioMatrix ? audio->amp : followingAudio(Monitor)},
+            {PCAudio, AudioMatrix ? audio->pc : followingAudio(Projector)},
+            {ZoneAAudio, AudioMatrix ? audio->zoneA : followingAudio(ZoneA)},
+            {ZoneBAudio, AudioMatrix ? zoneBAudio : followingAudio(SplitZones ? ZoneB : ZoneA)},
         };
         for (const auto& [selector, code] : outputs) {
             selector->Selection = code;
@@ -189,10 +182,10 @@ void Window1::showStoredState() {
         }
     }
 
-    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+    if (const auto ports = db.portZones()) {
         for (size_t i = 0; i < PortZones.size(); ++i) {
             PortZone& port = *PortZones[i];
-            const bool inZoneA = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+            const bool inZoneA = ports->inZoneA[i];
             (inZoneA ? port.ZoneA : port.ZoneB)->setValue(true);
             port.WVal = inZoneA ? 0 : static_cast<quint8>(1u << port.Indx);
         }

@@ -136,10 +136,8 @@ void Window1::Split_Action() {
         SplitZones = true;
         VCommand();
         if (Inited) {
-            const auto row =
-                mModule.TavrelDB->selectFirstRow(QStringLiteral("SELECT ZoneB FROM Audio"));
-            if (row) {
-                ZoneBAudio->Selection = row->value(QStringLiteral("ZoneB")).toString();
+            if (const auto zoneB = mModule.TavrelDB->storedZoneBAudio()) {
+                ZoneBAudio->Selection = *zoneB;
                 SetAudio(ZoneBAudio);
             }
         }
@@ -211,6 +209,5 @@ void Window1::Scaler_Action() {
     const int row = Scaler->MenuValue();
     if (row >= 0 && row < kScalerRows)
         mModule.SystemWrite(KelvaneProtocol::resolution(row));
-    mModule.TavrelDB->updateFirstRow(QStringLiteral("SELECT Scaler FROM Video"),
-                                     {{QStringLiteral("Scaler"), row}});
+    mModule.settingsMessages->show(mModule.TavrelDB->storeScaler(row));
 }
