@@ -16,6 +16,8 @@ struct VideoRow {
     bool microphone = false;
     int scaler = 0;
     int serialPort = 0;
+
+    bool operator==(const VideoRow&) const = default;
 };
 
 // The part of the video row that one routing command carries.
@@ -34,8 +36,12 @@ struct AudioRow {
     QString pc;
     QString zoneA;
     QString zoneB;
+
+    bool operator==(const AudioRow&) const = default;
 };
 
 struct PortZoneRow {
     std::array<bool, 8> inZoneA{};
+
+    bool operator==(const PortZoneRow&) const = default;
 };
