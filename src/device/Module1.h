@@ -1,7 +1,8 @@
 #pragma once
 
+#include "device/SettingsMessages.h"
 #include "platform/Platform.h"
-#include "settings/SettingsDatabase.h"
+#include "settings/SettingsStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +41,9 @@ public:
     // Settings file.
     QString PrefsFolder;
     QString SettingsFile;
-    std::unique_ptr<SettingsDatabase> TavrelDB;
+    std::unique_ptr<SettingsStore> TavrelDB;
+    // Made with the store: what the operator is told when the file refuses a step.
+    std::unique_ptr<SettingsMessages> settingsMessages;
 
     // Serial link.
     std::unique_ptr<SerialPort> Serial1;

@@ -35,13 +35,13 @@ bool Tavrel::Event_Open() {
         return false;
 
     mModule.SettingsFile = QDir(mModule.PrefsFolder).filePath(QStringLiteral("Tavrel_Data.rsd"));
-    mModule.TavrelDB = std::make_unique<SettingsDatabase>(mModule.platform().dialogs);
-    mModule.TavrelDB->bindTo(mModule.SettingsFile);
+    mModule.TavrelDB = std::make_unique<SettingsStore>(mModule.SettingsFile);
+    mModule.settingsMessages =
+        std::make_unique<SettingsMessages>(mModule.platform().dialogs, *mModule.TavrelDB);
     if (!QFileInfo::exists(mModule.SettingsFile) && !CreateDataBaseFile())
         return false;
-    SettingsDatabase& db = *mModule.TavrelDB;
-    if (!db.open()) {
-        mModule.platform().dialogs.message(db.aboutTheFile(db.errorMessage()));
+    if (const auto error = mModule.TavrelDB->startup().open()) {
+        mModule.settingsMessages->show(error);
         return false;
     }
     checkStoredSettings();
@@ -49,59 +49,42 @@ bool Tavrel::Event_Open() {
 }
 
 void Tavrel::checkStoredSettings() {
-    SettingsDatabase& db = *mModule.TavrelDB;
+    SettingsStartup start = mModule.TavrelDB->startup();
+    SettingsMessages& messages = *mModule.settingsMessages;
     // A file emptied by hand, cut short by a crash or written by other hands: without its rows
     // every choice of the operator would be forgotten at the next start, without a word.
-    const SettingsDatabase::Repair repair = db.repair();
-    if (!repair.repaired.isEmpty() && !repair.failed) {
-        mModule.platform().dialogs.message(
-            db.aboutTheFile(kRepaired.arg(repair.repaired.join(QStringLiteral(", ")))));
-    }
+    const auto repair = start.repair();
+    messages.show(repair.error);
+    if (!repair.repaired.isEmpty() && !repair.error)
+        messages.showAboutTheFile(kRepaired.arg(repair.repaired.join(QStringLiteral(", "))));
     // Every stored value becomes a device command; read each row once now so that the operator
     // hears at the start, and once, which values were not fit to be sent.
-    db.takeReplacedColumns();
-    for (const SettingsSchema::Table& table : SettingsSchema::kTables)
-        db.selectFirstRow(QStringLiteral("SELECT * FROM %1").arg(table.name));
-    const QStringList replaced = db.takeReplacedColumns();
+    const QStringList replaced = start.checkStoredValues();
     if (!replaced.isEmpty())
-        mModule.platform().dialogs.message(
-            db.aboutTheFile(kReplaced.arg(replaced.join(QStringLiteral(", ")))));
+        messages.showAboutTheFile(kReplaced.arg(replaced.join(QStringLiteral(", "))));
 }
 
 bool Tavrel::CreateDataBaseFile() {
-    SettingsDatabase& db = *mModule.TavrelDB;
-    if (!db.createFile()) {
-        mModule.platform().dialogs.message(db.aboutTheFile(kCreateError));
+    SettingsStartup start = mModule.TavrelDB->startup();
+    SettingsMessages& messages = *mModule.settingsMessages;
+    if (start.createFile()) {
+        messages.showAboutTheFile(kCreateError);
         return false;
     }
     // A file without its tables and rows would forget every choice of the operator; a file
     // that cannot be made whole (a full disk) is no settings file at all.
-    bool made = db.execute(QStringLiteral("BEGIN TRANSACTION"));
-    for (const QString& statement : SettingsSchema::createStatements())
-        made = made && db.execute(statement);
-    made = made && db.commit();
-    made = made && InitializeDB();
-    if (made)
+    std::optional<SettingsError> error = start.createTables();
+    if (!error)
+        error = InitializeDB();
+    if (!error)
         return true;
-    mModule.platform().dialogs.message(
-        db.aboutTheFile(kCreateError + QStringLiteral("\n\n") + db.errorMessage()));
-    db.removeFile();
+    messages.showAboutTheFile(kCreateError + QStringLiteral("\n\n") + error->message);
+    start.removeFile();
     return false;
 }
 
-bool Tavrel::InitializeDB() {
-    SettingsDatabase& db = *mModule.TavrelDB;
-    for (const SettingsSchema::DefaultRow& row : SettingsSchema::defaultRows()) {
-        db.execute(QStringLiteral("BEGIN TRANSACTION"));
-        if (!db.insertRow(row.table, row.columns) || !db.commit()) {
-            // The caller reports the insert's own reason.
-            const QString reason = db.errorMessage();
-            db.rollback();
-            db.setErrorMessage(reason);
-            return false;
-        }
-    }
-    return true;
+std::optional<SettingsError> Tavrel::InitializeDB() {
+    return mModule.TavrelDB->startup().insertDefaultRows();
 }
 
 bool Tavrel::makeFolder(const QString& path) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/SettingsError.h"
+
 #include <QString>
+#include <optional>
 
 class Module1;
 
@@ -15,9 +18,9 @@ public:
     // The application's open handler. False when the settings file could not be had: the
     // operator has been told, and the application must quit.
     bool Event_Open();
-    // Inserts the three default rows into the tables of a new file. False, with the database's
-    // reason kept, when one could not be inserted.
-    bool InitializeDB();
+    // Inserts the three default rows into the tables of a new file; the database's reason when
+    // one could not be inserted.
+    std::optional<SettingsError> InitializeDB();
 
 private:
     bool CreateDataBaseFile();

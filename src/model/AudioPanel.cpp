@@ -22,10 +22,6 @@ constexpr size_t kMute = 3;
 const std::array<const char*, 4> kSelectorNames = {"AmpAudio", "PCAudio", "ZoneAAudio",
                                                    "ZoneBAudio"};
 
-// An empty code is stored as empty text, never as NULL.
-QVariant text(const QString& value) {
-    return value.isNull() ? QString(QLatin1String("")) : value;
-}
 } // namespace
 
 AudioPanel::AudioPanel(ControlPanel& panel) : QObject(&panel), mPanel(panel) {
@@ -163,24 +159,18 @@ void AudioPanel::matrixOffAction() {
     // Off is the operator's choice too: keep it for the next start. Only the mode is stored;
     // the choices made for On stay as they were, so that On brings them back.
     if (state.inited)
-        mPanel.session().TavrelDB->updateFirstRow(QStringLiteral("SELECT AudioOn FROM Audio"),
-                                                  {{QStringLiteral("AudioOn"), false}});
+        mPanel.session().settingsMessages->show(mPanel.session().TavrelDB->storeAudioOff());
 }
 
 void AudioPanel::sendAudio() {
     const PanelProperties& state = mPanel.properties();
     Module1& session = mPanel.session();
     if (state.inited && !mDontChangeOff) {
-        QList<SettingsDatabase::Column> columns = {
-            {QStringLiteral("AudioOn"), mMatrixOn->value()},
-            {QStringLiteral("Amp"), text(selection(AudioOutput::Amp))},
-            {QStringLiteral("PC"), text(selection(AudioOutput::PC))},
-            {QStringLiteral("ZoneA"), text(selection(AudioOutput::ZoneA))},
-        };
         // Zone B's own choice is kept for the next split; while joined it only follows Zone A.
-        if (state.splitZones)
-            columns.append({QStringLiteral("ZoneB"), text(selection(AudioOutput::ZoneB))});
-        session.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM Audio"), columns);
+        session.settingsMessages->show(session.TavrelDB->storeAudio(
+            {mMatrixOn->value(), selection(AudioOutput::Amp), selection(AudioOutput::PC),
+             selection(AudioOutput::ZoneA), selection(AudioOutput::ZoneB)},
+            state.splitZones));
     }
     session.SystemWrite(
         KelvaneProtocol::audio(selection(AudioOutput::Amp), selection(AudioOutput::PC),
@@ -188,11 +178,10 @@ void AudioPanel::sendAudio() {
 }
 
 void AudioPanel::loadAudioSettings(bool fromMatrixOn) {
-    const auto row =
-        mPanel.session().TavrelDB->selectFirstRow(QStringLiteral("SELECT * FROM Audio"));
+    const auto row = mPanel.session().TavrelDB->audio();
     if (row) {
         if (!fromMatrixOn) {
-            if (row->value(QStringLiteral("AudioOn")).toBool())
+            if (row->on)
                 mMatrixOn->push();
             else
                 mMatrixOff->push();
@@ -200,13 +189,11 @@ void AudioPanel::loadAudioSettings(bool fromMatrixOn) {
         // Switched off, the outputs follow the video: the choices stored for On wait for On,
         // and the device must not be left playing them under a panel that shows Off.
         if (fromMatrixOn || !mMatrixOff->value()) {
-            setSelection(AudioOutput::Amp, row->value(QStringLiteral("Amp")).toString());
-            setSelection(AudioOutput::PC, row->value(QStringLiteral("PC")).toString());
-            setSelection(AudioOutput::ZoneA, row->value(QStringLiteral("ZoneA")).toString());
+            setSelection(AudioOutput::Amp, row->amp);
+            setSelection(AudioOutput::PC, row->pc);
+            setSelection(AudioOutput::ZoneA, row->zoneA);
             setSelection(AudioOutput::ZoneB,
-                         row->value(mPanel.properties().splitZones ? QStringLiteral("ZoneB")
-                                                                   : QStringLiteral("ZoneA"))
-                             .toString());
+                         mPanel.properties().splitZones ? row->zoneB : row->zoneA);
         }
         for (const AudioOutput output : kOutputs)
             showSelection(output);

@@ -65,13 +65,8 @@ std::optional<VideoSource> ControlPanel::sourceOf(const QString& code) {
 
 void ControlPanel::start() {
     mSession.Serial1 = mSession.platform().newSerialPort();
-    const auto row =
-        mSession.TavrelDB->selectFirstRow(QStringLiteral("SELECT SerialPort FROM Video"));
-    mSession.PortDuSerial = row ? row->value(QStringLiteral("SerialPort")).toInt() : 0;
-    const auto location = mSession.TavrelDB->selectFirstRow(
-        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"));
-    mSession.PortLocation =
-        location ? location->value(QStringLiteral("SystemLocation")).toString() : QString();
+    mSession.PortDuSerial = mSession.TavrelDB->serialPortIndex().value_or(0);
+    mSession.PortLocation = mSession.TavrelDB->serialPortLocation().value_or(QString());
     if (mSession.OpenSerialPort())
         systemInitialize();
     else
@@ -84,8 +79,7 @@ void ControlPanel::microphoneAction(bool on) {
     if ((on ? mMicOn : mMicOff)->value())
         mSession.SystemWrite(KelvaneProtocol::microphone(on));
     if (mProperties.inited)
-        mSession.TavrelDB->updateFirstRow(QStringLiteral("SELECT Microphone FROM Video"),
-                                          {{QStringLiteral("Microphone"), on}});
+        mSession.settingsMessages->show(mSession.TavrelDB->storeMicrophone(on));
 }
 
 QList<std::pair<int, ButtonControl*>> ControlPanel::shortcuts() const {
@@ -170,11 +164,9 @@ void ControlPanel::changeSerialPort(const QPoint& menuAt) {
     const bool opened = mSession.OpenSerialPort();
     // A port that failed has set the index back to 0 and forgotten its location, and that is
     // what is stored then: the next start behaves as it always has.
-    mSession.TavrelDB->updateFirstRow(QStringLiteral("SELECT SerialPort FROM Video"),
-                                      {{QStringLiteral("SerialPort"), mSession.PortDuSerial}});
-    mSession.TavrelDB->updateFirstRow(
-        QStringLiteral("SELECT SystemLocation FROM SerialPortLocation"),
-        {{QStringLiteral("SystemLocation"), mSession.PortLocation}});
+    SettingsMessages& messages = *mSession.settingsMessages;
+    messages.show(mSession.TavrelDB->storeSerialPort(mSession.PortDuSerial));
+    messages.show(mSession.TavrelDB->storeSerialPortLocation(mSession.PortLocation));
     // The port did not open at the start: the device has never had the panel's state.
     if (opened && !mProperties.inited)
         systemInitialize();
@@ -185,8 +177,8 @@ void ControlPanel::resetDatabase() {
         QStringLiteral("Reset Database"), kResetQuestion, Dialogs::Answer::No);
     if (answer != Dialogs::Answer::Yes)
         return;
-    SettingsDatabase::MessageBatch oneMessageEach(*mSession.TavrelDB);
+    const SettingsMessages::Batch oneMessageEach(*mSession.settingsMessages);
     // All or nothing: a reset cut short must not leave tables without a row behind.
-    mSession.TavrelDB->resetToDefaults();
+    mSession.settingsMessages->show(mSession.TavrelDB->resetToDefaults());
     systemInitialize();
 }

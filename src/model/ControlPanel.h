@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
-#include <QSqlRecord>
 #include <optional>
 #include <utility>
 
@@ -18,6 +17,7 @@ class Module1;
 class PortZonePanel;
 class StatusLine;
 class VideoPanel;
+struct VideoRow;
 
 // The operator's control panel without its drawing: every control a handler reads or sets, the
 // panel properties and every handler. Each choice is stored and sent to the Kelvane at once;
@@ -70,7 +70,7 @@ private:
     void changeSerialPort(const QPoint& menuAt);
     void resetDatabase();
     // The panel properties from the stored Video row.
-    void takeStoredVideo(const QSqlRecord& video);
+    void takeStoredVideo(const VideoRow& video);
 
     Module1& mSession;
     PanelProperties mProperties;

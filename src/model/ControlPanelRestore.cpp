@@ -23,20 +23,20 @@ QString followingAudio(const QString& videoCode) {
 } // namespace
 
 void ControlPanel::systemInitialize() {
-    SettingsDatabase& db = *mSession.TavrelDB;
+    SettingsStore& db = *mSession.TavrelDB;
     VideoPanel& video = *mVideo;
     PanelProperties& state = mProperties;
     // Every push stores: a file that refuses them is reported once, not once per button.
-    const SettingsDatabase::MessageBatch oneMessageEach(db);
+    const SettingsMessages::Batch oneMessageEach(*mSession.settingsMessages);
     const auto pushStored = [&video](VideoDisplay display, const QString& code) {
         if (const auto source = sourceOf(code))
             video.sourceButton(display, *source).push();
     };
 
-    if (const auto stored = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+    if (const auto stored = db.video()) {
         takeStoredVideo(*stored);
 
-        if (stored->value(QStringLiteral("Microphone")).toBool())
+        if (stored->microphone)
             mMicOn->push();
         else
             mMicOff->push();
@@ -61,7 +61,7 @@ void ControlPanel::systemInitialize() {
             // next split never shows one source while the device gets another.
             video.showCode(VideoDisplay::ZoneB);
         }
-        video.scaler().setMenuValue(stored->value(QStringLiteral("Scaler")).toInt());
+        video.scaler().setMenuValue(stored->scaler);
         video.scaler().push();
         if (ButtonControl* avButton = video.avSourceButtonSending(state.avSource))
             avButton->push();
@@ -107,12 +107,10 @@ void ControlPanel::systemInitialize() {
 
     mAudio->loadAudioSettings(false);
 
-    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+    if (const auto ports = db.portZones()) {
         // All eight from the row read before the first push: each push stores the panel's
         // ports as they stand, the ones not yet restored included.
-        std::array<bool, PortZonePanel::kPorts> inZoneA{};
-        for (size_t i = 0; i < inZoneA.size(); ++i)
-            inZoneA[i] = ports->value(QStringLiteral("P%1").arg(i + 1)).toBool();
+        const std::array<bool, PortZonePanel::kPorts> inZoneA = ports->inZoneA;
         for (int port = 0; port < PortZonePanel::kPorts; ++port)
             (inZoneA[static_cast<size_t>(port)] ? mPorts->zoneA(port) : mPorts->zoneB(port)).push();
     } else {
@@ -125,23 +123,23 @@ void ControlPanel::systemInitialize() {
     state.inited = true;
 }
 
-void ControlPanel::takeStoredVideo(const QSqlRecord& stored) {
-    mProperties.monitor = stored.value(QStringLiteral("Monitor")).toString();
-    mProperties.projector = stored.value(QStringLiteral("Projector")).toString();
-    mProperties.zoneA = stored.value(QStringLiteral("ZoneA")).toString();
-    mProperties.zoneB = stored.value(QStringLiteral("ZoneB")).toString();
-    mProperties.avSource = stored.value(QStringLiteral("AVSource")).toString();
-    mProperties.splitZones = stored.value(QStringLiteral("Split")).toBool();
+void ControlPanel::takeStoredVideo(const VideoRow& stored) {
+    mProperties.monitor = stored.monitor;
+    mProperties.projector = stored.projector;
+    mProperties.zoneA = stored.zoneA;
+    mProperties.zoneB = stored.zoneB;
+    mProperties.avSource = stored.avSource;
+    mProperties.splitZones = stored.split;
 }
 
 void ControlPanel::showStoredState() {
-    SettingsDatabase& db = *mSession.TavrelDB;
+    SettingsStore& db = *mSession.TavrelDB;
     VideoPanel& video = *mVideo;
     PanelProperties& state = mProperties;
-    if (const auto stored = db.selectFirstRow(QStringLiteral("SELECT * FROM Video"))) {
+    if (const auto stored = db.video()) {
         takeStoredVideo(*stored);
 
-        (stored->value(QStringLiteral("Microphone")).toBool() ? mMicOn : mMicOff)->setValue(true);
+        (stored->microphone ? mMicOn : mMicOff)->setValue(true);
         video.split().setValue(state.splitZones);
         video.zoneAHeading().setText(state.splitZones ? QStringLiteral("Zone A ---")
                                                       : QStringLiteral("Broadcast"));
@@ -150,30 +148,24 @@ void ControlPanel::showStoredState() {
         for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
                                            VideoDisplay::Monitor, VideoDisplay::Projector})
             video.showCode(display);
-        video.scaler().setMenuValue(stored->value(QStringLiteral("Scaler")).toInt());
+        video.scaler().setMenuValue(stored->scaler);
         if (const ButtonControl* avButton = video.avSourceButtonSending(state.avSource)) {
             for (int index = 0; index < 4; ++index)
                 video.avSource(index).setValue(&video.avSource(index) == avButton);
         }
     }
 
-    if (const auto audio = db.selectFirstRow(QStringLiteral("SELECT * FROM Audio"))) {
-        state.audioMatrix = audio->value(QStringLiteral("AudioOn")).toBool();
+    if (const auto audio = db.audio()) {
+        state.audioMatrix = audio->on;
         (state.audioMatrix ? mAudio->matrixOn() : mAudio->matrixOff()).setValue(true);
         // As the Off handler leaves it: the choices stored for On are protected.
         mAudio->setDontChangeOff(!state.audioMatrix);
-        const QString zoneBColumn =
-            state.splitZones ? QStringLiteral("ZoneB") : QStringLiteral("ZoneA");
         const std::pair<AudioOutput, QString> outputs[] = {
-            {AudioOutput::Amp, state.audioMatrix ? audio->value(QStringLiteral("Amp")).toString()
-                                                 : followingAudio(state.monitor)},
-            {AudioOutput::PC, state.audioMatrix ? audio->value(QStringLiteral("PC")).toString()
-                                                : followingAudio(state.projector)},
-            {AudioOutput::ZoneA, state.audioMatrix
-                                     ? audio->value(QStringLiteral("ZoneA")).toString()
-                                     : followingAudio(state.zoneA)},
+            {AudioOutput::Amp, state.audioMatrix ? audio->amp : followingAudio(state.monitor)},
+            {AudioOutput::PC, state.audioMatrix ? audio->pc : followingAudio(state.projector)},
+            {AudioOutput::ZoneA, state.audioMatrix ? audio->zoneA : followingAudio(state.zoneA)},
             {AudioOutput::ZoneB,
-             state.audioMatrix ? audio->value(zoneBColumn).toString()
+             state.audioMatrix ? (state.splitZones ? audio->zoneB : audio->zoneA)
                                : followingAudio(state.splitZones ? state.zoneB : state.zoneA)},
         };
         for (const auto& [output, code] : outputs) {
@@ -183,9 +175,9 @@ void ControlPanel::showStoredState() {
         }
     }
 
-    if (const auto ports = db.selectFirstRow(QStringLiteral("SELECT * FROM PortZone"))) {
+    if (const auto ports = db.portZones()) {
         for (int port = 0; port < PortZonePanel::kPorts; ++port) {
-            const bool inZoneA = ports->value(QStringLiteral("P%1").arg(port + 1)).toBool();
+            const bool inZoneA = ports->inZoneA[static_cast<size_t>(port)];
             (inZoneA ? mPorts->zoneA(port) : mPorts->zoneB(port)).setValue(true);
             mPorts->setMaskBit(port, inZoneA ? 0 : static_cast<quint8>(1u << port));
         }

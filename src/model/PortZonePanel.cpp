@@ -52,14 +52,13 @@ void PortZonePanel::zoneBAction(int port) {
 }
 
 void PortZonePanel::writePortZones() {
-    QList<SettingsDatabase::Column> columns;
+    PortZoneRow stored;
     quint8 mask = 0;
     for (int port = 0; port < kPorts; ++port) {
-        columns.append({QStringLiteral("P%1").arg(port + 1), zoneA(port).value()});
+        stored.inZoneA[static_cast<size_t>(port)] = zoneA(port).value();
         mask = static_cast<quint8>(mask + maskBit(port));
     }
     Module1& session = mPanel.session();
-    session.TavrelDB->updateFirstRow(QStringLiteral("SELECT * FROM PortZone"), columns,
-                                     SettingsDatabase::Ending::CommitOrRollbackOnly);
+    session.settingsMessages->show(session.TavrelDB->storePortZones(stored));
     session.SystemWrite(KelvaneProtocol::portZones(mask));
 }

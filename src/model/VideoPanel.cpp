@@ -155,11 +155,8 @@ void VideoPanel::splitAction() {
         state.splitZones = true;
         sendVideo();
         if (state.inited) {
-            const auto row = mPanel.session().TavrelDB->selectFirstRow(
-                QStringLiteral("SELECT ZoneB FROM Audio"));
-            if (row) {
-                audio.setSelection(AudioOutput::ZoneB,
-                                   row->value(QStringLiteral("ZoneB")).toString());
+            if (const auto zoneB = mPanel.session().TavrelDB->storedZoneBAudio()) {
+                audio.setSelection(AudioOutput::ZoneB, *zoneB);
                 audio.showSelection(AudioOutput::ZoneB);
             }
         }
@@ -214,29 +211,15 @@ void VideoPanel::scalerAction() {
     const int row = mScaler->menuValue();
     if (row >= 0 && row < kScalerRows)
         mPanel.session().SystemWrite(KelvaneProtocol::resolution(row));
-    mPanel.session().TavrelDB->updateFirstRow(QStringLiteral("SELECT Scaler FROM Video"),
-                                              {{QStringLiteral("Scaler"), row}});
+    mPanel.session().settingsMessages->show(mPanel.session().TavrelDB->storeScaler(row));
 }
-
-namespace {
-// An empty code is stored as empty text, never as NULL.
-QVariant text(const QString& value) {
-    return value.isNull() ? QString(QLatin1String("")) : value;
-}
-} // namespace
 
 void VideoPanel::sendVideo() {
     const PanelProperties& state = mPanel.properties();
     Module1& session = mPanel.session();
     const QString zoneB = state.splitZones ? state.zoneB : state.zoneA;
-    session.TavrelDB->updateFirstRow(
-        QStringLiteral("SELECT Monitor, Projector, ZoneA, ZoneB, AVSource, Split FROM Video"),
-        {{QStringLiteral("Monitor"), text(state.monitor)},
-         {QStringLiteral("Projector"), text(state.projector)},
-         {QStringLiteral("ZoneA"), text(state.zoneA)},
-         {QStringLiteral("ZoneB"), text(zoneB)},
-         {QStringLiteral("AVSource"), text(state.avSource)},
-         {QStringLiteral("Split"), state.splitZones}});
+    session.settingsMessages->show(session.TavrelDB->storeRouting(
+        {state.monitor, state.projector, state.zoneA, zoneB, state.avSource, state.splitZones}));
     session.SystemWrite(KelvaneProtocol::video(state.monitor, state.projector, state.zoneA, zoneB));
     session.FlushSerial();
 }

@@ -1,7 +1,5 @@
 #include "settings/SettingsDatabase.h"
 
-#include "platform/Dialogs.h"
-
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -20,9 +18,8 @@ QString messageOf(const QSqlError& error) {
 }
 } // namespace
 
-SettingsDatabase::SettingsDatabase(Dialogs& dialogs)
-    : mDialogs(dialogs),
-      mConnectionName(QStringLiteral("tavrel-settings-%1").arg(++gConnectionCount)) {
+SettingsDatabase::SettingsDatabase()
+    : mConnectionName(QStringLiteral("tavrel-settings-%1").arg(++gConnectionCount)) {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
 }
 
@@ -219,14 +216,16 @@ bool SettingsDatabase::rollback() {
     return true;
 }
 
-void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Column>& columns,
-                                      Ending ending) {
+std::optional<SettingsError> SettingsDatabase::updateFirstRow(const QString& selectSql,
+                                                              const QList<Column>& columns,
+                                                              Ending ending) {
+    std::optional<SettingsError> error;
     execute(QStringLiteral("BEGIN TRANSACTION"));
     const Selection selection = select(selectSql);
     if (selection.failed) {
         // A table or column the statement needs is gone: the setting is not kept, and that is
         // a failed store, not an empty table.
-        reportError();
+        error = failure();
         rollback();
     } else if (selection.row) {
         const QString table = tableOf(selectSql);
@@ -240,7 +239,7 @@ void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Colu
         // A commit that fails (a full disk, a file made read-only) is a failed store too:
         // report it rather than let the operator believe the setting was kept.
         if (!update || !run(*update, columns) || !commit()) {
-            reportError();
+            error = failure();
             rollback();
         }
     }
@@ -248,9 +247,10 @@ void SettingsDatabase::updateFirstRow(const QString& selectSql, const QList<Colu
     // that none is left open behind the panel's back.
     if (ending == Ending::EndTransaction || !selection.row)
         execute(QStringLiteral("END TRANSACTION"));
+    return error;
 }
 
-bool SettingsDatabase::resetToDefaults() {
+std::optional<SettingsError> SettingsDatabase::resetToDefaults() {
     // The original tables always: a file without one of them cannot be reset, and nothing is.
     // An added table when this file has it.
     const QStringList present = QSqlDatabase::database(mConnectionName, false).tables();
@@ -267,10 +267,10 @@ bool SettingsDatabase::resetToDefaults() {
     for (const SettingsSchema::Table* table : tables)
         done = done && insertDefaultRow(*table);
     if (done && commit())
-        return true;
-    reportError();
+        return std::nullopt;
+    const SettingsError error = failure();
     rollback();
-    return false;
+    return error;
 }
 
 SettingsDatabase::Repair SettingsDatabase::repair() {
@@ -317,9 +317,8 @@ SettingsDatabase::Repair SettingsDatabase::repair() {
             rollback();
         return repair;
     }
-    reportError();
+    repair.error = failure();
     rollback();
-    repair.failed = true;
     return repair;
 }
 
@@ -328,26 +327,8 @@ bool SettingsDatabase::insertDefaultRow(const SettingsSchema::Table& table) {
     return insertRow(row.table, row.columns);
 }
 
-void SettingsDatabase::reportError() {
-    if (mBatchDepth > 0) {
-        if (mShownInBatch.contains(mErrorMessage))
-            return;
-        mShownInBatch << mErrorMessage;
-    }
-    mDialogs.message(aboutTheFile(mErrorMessage));
-}
-
 QString SettingsDatabase::aboutTheFile(const QString& text) const {
     return text + QStringLiteral("\n\nSettings file: ") + QDir::toNativeSeparators(mFilePath);
-}
-
-SettingsDatabase::MessageBatch::MessageBatch(SettingsDatabase& db) : mDb(db) {
-    ++mDb.mBatchDepth;
-}
-
-SettingsDatabase::MessageBatch::~MessageBatch() {
-    if (--mDb.mBatchDepth == 0)
-        mDb.mShownInBatch.clear();
 }
 
 QString SettingsDatabase::tableOf(const QString& selectSql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsError.h"
 #include "settings/SettingsSchema.h"
 
 #include <QSqlDatabase>
@@ -9,12 +10,11 @@
 #include <map>
 #include <optional>
 
-class Dialogs;
-
 // The settings file: one SQLite database with tables of one row each. Every change goes
 // through updateFirstRow, every read through selectFirstRow; both work on the first row of a
 // selection and quietly do nothing with a table that has no row. What is read is checked:
 // a value outside its column's set is replaced by the column's default before anyone uses it.
+// A failure is handed back with the database's message, never shown from here.
 class SettingsDatabase {
 public:
     using Column = SettingsSchema::Column;
@@ -22,7 +22,7 @@ public:
     // How a row update ends once it has committed or rolled back.
     enum class Ending { EndTransaction, CommitOrRollbackOnly };
 
-    explicit SettingsDatabase(Dialogs& dialogs);
+    SettingsDatabase();
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
@@ -39,7 +39,6 @@ public:
 
     // The database's message for the last failure.
     QString errorMessage() const { return mErrorMessage; }
-    void setErrorMessage(const QString& message) { mErrorMessage = message; }
     // Closes the connection and removes the file with SQLite's companions beside it: what a
     // failed creation leaves behind must not pass for a settings file at the next start.
     void removeFile();
@@ -56,35 +55,23 @@ public:
     bool rollback();
 
     // The row-update sequence: begin, select, set the given columns of the first row, write it
-    // back and commit, or show the database's message and roll back.
-    void updateFirstRow(const QString& selectSql, const QList<Column>& columns,
-                        Ending ending = Ending::EndTransaction);
+    // back and commit, or roll back and hand back the database's message.
+    [[nodiscard]] std::optional<SettingsError>
+    updateFirstRow(const QString& selectSql, const QList<Column>& columns,
+                   Ending ending = Ending::EndTransaction);
 
     // Puts every table back to its default row (the remembered port location included), all
-    // in one transaction: after a failure (shown) the rows are as they were.
-    bool resetToDefaults();
+    // in one transaction: after a failure the rows are as they were.
+    [[nodiscard]] std::optional<SettingsError> resetToDefaults();
 
     // What a start found missing and put back: tables, rows and columns.
     struct Repair {
         QStringList repaired; // of the original tables only; added tables are simply made
-        bool failed = false;
+        std::optional<SettingsError> error;
     };
     // Makes missing tables and columns and gives an empty table its default row, in one
-    // transaction. A failure is shown and leaves the file as it was.
+    // transaction. A failure leaves the file as it was.
     Repair repair();
-
-    // While a batch is open, a failure message already shown in it is not shown again: one
-    // operator step that stores many times (a restore, a reset) reports a failing file once.
-    class MessageBatch {
-    public:
-        explicit MessageBatch(SettingsDatabase& db);
-        ~MessageBatch();
-        MessageBatch(const MessageBatch&) = delete;
-        MessageBatch& operator=(const MessageBatch&) = delete;
-
-    private:
-        SettingsDatabase& mDb;
-    };
 
     // A message about the settings file, naming the file.
     QString aboutTheFile(const QString& text) const;
@@ -96,8 +83,8 @@ private:
     };
     Selection select(const QString& sql);
     void check(const QString& sql, QSqlRecord& row);
-    // Shows the last failure to the operator, once per batch.
-    void reportError();
+    // The last failure, taken before a roll-back can put its own message in its place.
+    SettingsError failure() const { return {mErrorMessage}; }
     bool insertDefaultRow(const SettingsSchema::Table& table);
 
     // The statement ready to run, parsed on its first use and kept: the same few statements run
@@ -108,12 +95,9 @@ private:
     static QString tableOf(const QString& selectSql);
     bool recordError(const QSqlError& error);
 
-    Dialogs& mDialogs;
     QString mConnectionName;
     QString mFilePath;
     QString mErrorMessage;
     std::map<QString, QSqlQuery> mStatements;
     QStringList mReplacedColumns;
-    int mBatchDepth = 0;
-    QStringList mShownInBatch;
 };

@@ -164,7 +164,7 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
          [this] {
              window->Split->Push();
              window->ZoneBAVIn->Push();
-             module->TavrelDB->resetToDefaults();
+             ASSERT_FALSE(module->TavrelDB->resetToDefaults());
          },
          false, "V1555", "0", QStringList{"ZoneBDark"}},
         {"joined panel, split stored behind its back",

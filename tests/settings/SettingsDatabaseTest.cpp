@@ -30,7 +30,7 @@ protected:
     }
     bool start() { return start(dataHome.path()); }
 
-    SettingsDatabase& db() { return *module->TavrelDB; }
+    SettingsStore& db() { return *module->TavrelDB; }
     // How the panel words a message about its settings file.
     QString aboutFile(const QString& text) const { return text + "\n\nSettings file: " + file(); }
     QString file() const { return dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"); }
@@ -75,9 +75,8 @@ TEST_F(SettingsDatabaseTest, FirstStartCreatesFoldersFileTablesAndExactlyTheDefa
 
 TEST_F(SettingsDatabaseTest, SecondStartKeepsWhatWasStored) {
     ASSERT_TRUE(start());
-    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 2}});
-    db().updateFirstRow("SELECT * FROM PortZone", {{"P1", false}, {"P8", true}},
-                        SettingsDatabase::Ending::CommitOrRollbackOnly);
+    ASSERT_FALSE(db().storeScaler(2));
+    ASSERT_FALSE(db().storePortZones({{false, true, true, true, false, false, false, true}}));
 
     ASSERT_TRUE(start());
 
@@ -89,14 +88,14 @@ TEST_F(SettingsDatabaseTest, SecondStartKeepsWhatWasStored) {
 
 TEST_F(SettingsDatabaseTest, ResetBringsTheDefaultRowsBackIncludingSerialPortZero) {
     ASSERT_TRUE(start());
-    db().updateFirstRow("SELECT SerialPort FROM Video", {{"SerialPort", 3}});
-    db().updateFirstRow("SELECT * FROM Audio", {{"AudioOn", true}, {"Amp", "2"}});
+    ASSERT_FALSE(db().storeSerialPort(3));
+    ASSERT_FALSE(db().storeAudio({true, "2", "4", "4", "4"}, false));
     SettingsFile::execute(file(), {"INSERT INTO PortZone VALUES (0, 0, 0, 0, 0, 0, 0, 0)"});
 
     SettingsFile::execute(file(),
                           {"UPDATE SerialPortLocation SET SystemLocation = '/dev/ttyUSB3'"});
 
-    EXPECT_TRUE(db().resetToDefaults());
+    EXPECT_FALSE(db().resetToDefaults());
 
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{kDefaultAudio});
@@ -110,67 +109,84 @@ TEST_F(SettingsDatabaseTest, ReadersAndWritersUseTheFirstRowWhenRowsWereAddedByH
     SettingsFile::execute(file(),
                           {"INSERT INTO Video VALUES ('2', '2', '2', '2', 'A4', 1, 3, 1, 7)"});
 
-    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 3}});
+    ASSERT_FALSE(db().storeScaler(3));
 
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "5", "5", "A1", "0", "3", "0", "0"},
                                                  {"2", "2", "2", "2", "A4", "1", "3", "1", "7"}}));
-    const auto first = db().selectFirstRow("SELECT * FROM Video");
+    const auto first = db().video();
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->value("Monitor").toString(), "1");
-    EXPECT_EQ(first->value("SerialPort").toInt(), 0);
+    EXPECT_EQ(first->monitor, "1");
+    EXPECT_EQ(first->serialPort, 0);
 }
 
-// A writer on a table emptied by hand stores nothing and says nothing; for both endings of the
-// sequence no transaction stays open behind the panel's back (another writer can still write).
+// A writer on a table emptied by hand stores nothing and gives no error; for both endings of
+// the sequence (the port zones end without END TRANSACTION) no transaction stays open behind
+// the panel's back (another writer can still write).
 TEST_F(SettingsDatabaseTest,
        WriterOnAnEmptiedTableStoresNothingShowsNothingAndLeavesNoTransaction) {
-    for (const auto ending : {SettingsDatabase::Ending::EndTransaction,
-                              SettingsDatabase::Ending::CommitOrRollbackOnly}) {
+    const struct {
+        const char* table;
+        std::function<std::optional<SettingsError>(SettingsStore&)> store;
+        const char* defaultRow;
+    } cases[] = {
+        {"PortZone",
+         [](SettingsStore& s) {
+             return s.storePortZones({{false, true, true, true}});
+         },
+         "INSERT INTO PortZone VALUES (1, 1, 1, 1, 0, 0, 0, 0)"},
+        {"Audio", [](SettingsStore& s) { return s.storeAudioOff(); },
+         "INSERT INTO Audio VALUES (0, '1', '4', '4', '4')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
         ASSERT_TRUE(start());
-        SettingsFile::execute(file(), {"DELETE FROM PortZone"});
+        SettingsFile::execute(file(), {QStringLiteral("DELETE FROM %1").arg(c.table)});
 
-        db().updateFirstRow("SELECT * FROM PortZone", {{"P1", false}}, ending);
+        EXPECT_FALSE(c.store(db()));
 
-        EXPECT_TRUE(rows("PortZone").isEmpty());
+        EXPECT_TRUE(rows(c.table).isEmpty());
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
         SettingsFile::execute(file(), {"UPDATE Video SET Scaler = 1"});
         EXPECT_EQ(rows("Video").value(0).value(6), "1");
-        SettingsFile::execute(file(), {"INSERT INTO PortZone VALUES (1, 1, 1, 1, 0, 0, 0, 0)"});
+        SettingsFile::execute(file(), {c.defaultRow});
     }
 }
 
-TEST_F(SettingsDatabaseTest, FailingUpdateShowsTheDatabaseMessageAndRollsBack) {
+TEST_F(SettingsDatabaseTest, FailingUpdateGivesTheDatabaseMessageAndRollsBack) {
     ASSERT_TRUE(start());
     SettingsFile::execute(file(),
-                          {"CREATE TRIGGER refuse BEFORE UPDATE OF Scaler ON Video BEGIN "
+                          {"CREATE TRIGGER refuse BEFORE UPDATE OF Split ON Video BEGIN "
                            "SELECT RAISE(ABORT, 'the settings file refuses this change'); END"});
 
-    db().updateFirstRow("SELECT Monitor, Scaler FROM Video", {{"Monitor", "3"}, {"Scaler", 2}});
+    const auto error = db().storeRouting({"3", "5", "5", "5", "A1", true});
 
-    EXPECT_EQ(test.dialogs.messages(),
-              QStringList{aboutFile("the settings file refuses this change")});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(db().aboutTheFile(error->message),
+              aboutFile("the settings file refuses this change"));
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideo});
     // Rolled back and ended: the next store goes through.
-    db().updateFirstRow("SELECT Monitor FROM Video", {{"Monitor", "2"}});
-    EXPECT_EQ(rows("Video").value(0).value(0), "2");
-    EXPECT_EQ(test.dialogs.messages().size(), 1);
+    EXPECT_FALSE(db().storeScaler(2));
+    EXPECT_EQ(rows("Video").value(0).value(6), "2");
 }
 
 // A reset cut short (here the file refuses the new PortZone row, as a crash or a full disk
 // would) changes nothing: the operator's rows are all still there, and the file still stores.
 TEST_F(SettingsDatabaseTest, AResetThatFailsHalfwayLeavesEveryRowAsItWas) {
     ASSERT_TRUE(start());
-    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 2}});
-    db().updateFirstRow("SELECT * FROM Audio", {{"AudioOn", true}, {"Amp", "3"}});
+    ASSERT_FALSE(db().storeScaler(2));
+    ASSERT_FALSE(db().storeAudio({true, "3", "4", "4", "4"}, false));
     SettingsFile::execute(file(), {"CREATE TRIGGER refuse BEFORE INSERT ON PortZone BEGIN "
                                    "SELECT RAISE(ABORT, 'database or disk is full'); END"});
     const QList<QList<QStringList>> before = {rows("Video"), rows("Audio"), rows("PortZone")};
 
-    EXPECT_FALSE(db().resetToDefaults());
+    const auto error = db().resetToDefaults();
 
-    EXPECT_EQ(test.dialogs.messages(), QStringList{aboutFile("database or disk is full")});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "database or disk is full");
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
     EXPECT_EQ((QList<QList<QStringList>>{rows("Video"), rows("Audio"), rows("PortZone")}), before);
-    db().updateFirstRow("SELECT Scaler FROM Video", {{"Scaler", 1}});
+    EXPECT_FALSE(db().storeScaler(1));
     EXPECT_EQ(rows("Video").value(0).value(6), "1");
 }
 
