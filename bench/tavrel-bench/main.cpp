@@ -28,7 +28,7 @@ using Seconds = std::chrono::duration<double>;
 const QByteArray kFirstStartStream =
     QByteArray("M2V1555V1555V1555R1A1V1555V1555O1O14O144O1444O1444O1444O1444O1444O1444O1444") +
     QByteArray("P\x00P\x00P\x00P\x00P\x10P\x30P\x70P\xf0", 16);
-constexpr double kCommandWait = 0.010;  // SystemWrite's wait before every command
+constexpr double kCommandWait = 0.010;  // systemWrite's wait before every command
 constexpr double kMomentaryPush = 0.52; // the scaler button held more than 30 ticks
 constexpr int kDesignHeight = 721;
 constexpr auto kHold = 60ms; // how long a click keeps the button down

@@ -1,5 +1,5 @@
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 #include "gui/FileTypes.h"
 #include "gui/Pictures.h"
 #include "gui/Window1.h"
@@ -57,16 +57,17 @@ int main(int argc, char* argv[]) {
 
     SystemPlatform machine;
 
-    Module1 module(machine.platform);
-    Tavrel tavrel(module, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    PanelSession session(machine.platform);
+    ApplicationStart start(session,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     Pictures pictures;
     // The picture the desktop entry shows for the application; every window and message box
     // takes it from here.
     QApplication::setWindowIcon(pictures.get(Picture::church2));
-    ControlPanel panel(module);
+    ControlPanel panel(session);
     Window1 window(panel, pictures);
 
-    if (!tavrel.Event_Open())
+    if (!start.open())
         return 1;
     // The window is on screen at once; restoring the state (and waiting for the update server)
     // happens in it as the event loop starts. The update check's wait lets no click through.

@@ -1,6 +1,6 @@
 #include "gui/Window1.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "gui/AMonoff.h"
 #include "gui/BevelStyle.h"
 #include "gui/IRControl.h"

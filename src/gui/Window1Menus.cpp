@@ -1,6 +1,6 @@
 // The menu bar of the main window and its four commands.
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
 #include "gui/IRControl.h"
 #include "gui/UpdateCheck.h"

@@ -1,6 +1,6 @@
 // The Control box of the main window: Reset, Setup, Quit and RS-232.
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "gui/SerialText.h"
 #include "gui/Window1.h"
 #include "model/ButtonControl.h"

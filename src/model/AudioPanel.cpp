@@ -1,6 +1,6 @@
 #include "model/AudioPanel.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/ChoiceControl.h"
 #include "model/ControlPanel.h"
 #include "protocol/KelvaneProtocol.h"
@@ -159,26 +159,26 @@ void AudioPanel::matrixOffAction() {
     // Off is the operator's choice too: keep it for the next start. Only the mode is stored;
     // the choices made for On stay as they were, so that On brings them back.
     if (state.inited)
-        mPanel.session().settingsMessages->show(mPanel.session().TavrelDB->storeAudioOff());
+        mPanel.session().settingsMessages->show(mPanel.session().settings->storeAudioOff());
 }
 
 void AudioPanel::sendAudio() {
     const PanelProperties& state = mPanel.properties();
-    Module1& session = mPanel.session();
+    PanelSession& session = mPanel.session();
     if (state.inited && !mDontChangeOff) {
         // Zone B's own choice is kept for the next split; while joined it only follows Zone A.
-        session.settingsMessages->show(session.TavrelDB->storeAudio(
+        session.settingsMessages->show(session.settings->storeAudio(
             {mMatrixOn->value(), selection(AudioOutput::Amp), selection(AudioOutput::PC),
              selection(AudioOutput::ZoneA), selection(AudioOutput::ZoneB)},
             state.splitZones));
     }
-    session.SystemWrite(
+    session.systemWrite(
         KelvaneProtocol::audio(selection(AudioOutput::Amp), selection(AudioOutput::PC),
                                selection(AudioOutput::ZoneA), selection(AudioOutput::ZoneB)));
 }
 
 void AudioPanel::loadAudioSettings(bool fromMatrixOn) {
-    const auto row = mPanel.session().TavrelDB->audio();
+    const auto row = mPanel.session().settings->audio();
     if (row) {
         if (!fromMatrixOn) {
             if (row->on)

@@ -1,6 +1,6 @@
 #include "model/ControlPanel.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -18,7 +18,7 @@ const QString kResetQuestion = QStringLiteral("You are about to reset the Tavrel
                                               "you sure you wish to perform this operation?");
 } // namespace
 
-ControlPanel::ControlPanel(Module1& session, QObject* parent)
+ControlPanel::ControlPanel(PanelSession& session, QObject* parent)
     : QObject(parent), mSession(session), mVideo(nullptr), mAudio(nullptr), mPorts(nullptr),
       mStatus(new StatusLine(this)), mIR(nullptr) {
     mVideo = new VideoPanel(*this);
@@ -64,10 +64,10 @@ std::optional<VideoSource> ControlPanel::sourceOf(const QString& code) {
 }
 
 void ControlPanel::start() {
-    mSession.Serial1 = mSession.platform().newSerialPort();
-    mSession.PortDuSerial = mSession.TavrelDB->serialPortIndex().value_or(0);
-    mSession.PortLocation = mSession.TavrelDB->serialPortLocation().value_or(QString());
-    if (mSession.OpenSerialPort())
+    mSession.serialPort = mSession.platform().newSerialPort();
+    mSession.portIndex = mSession.settings->serialPortIndex().value_or(0);
+    mSession.portLocation = mSession.settings->serialPortLocation().value_or(QString());
+    if (mSession.openSerialPort())
         systemInitialize();
     else
         // Nothing goes to the device, but the panel must show what is stored: a click on a
@@ -77,9 +77,9 @@ void ControlPanel::start() {
 
 void ControlPanel::microphoneAction(bool on) {
     if ((on ? mMicOn : mMicOff)->value())
-        mSession.SystemWrite(KelvaneProtocol::microphone(on));
+        mSession.systemWrite(KelvaneProtocol::microphone(on));
     if (mProperties.inited)
-        mSession.settingsMessages->show(mSession.TavrelDB->storeMicrophone(on));
+        mSession.settingsMessages->show(mSession.settings->storeMicrophone(on));
 }
 
 QList<std::pair<int, ButtonControl*>> ControlPanel::shortcuts() const {
@@ -122,7 +122,7 @@ void ControlPanel::resetAction() {
 
 void ControlPanel::sendRaw(const QString& text) {
     if (!text.isEmpty())
-        mSession.SystemWrite(text.toUtf8());
+        mSession.systemWrite(text.toUtf8());
 }
 
 void ControlPanel::setupAction(int row, const QPoint& menuAt) {
@@ -145,28 +145,28 @@ void ControlPanel::setupAction(int row, const QPoint& menuAt) {
 void ControlPanel::changeSerialPort(const QPoint& menuAt) {
     // Opening an open port succeeds, so either way the port is closed while the operator
     // chooses.
-    if (mSession.Serial1 && mSession.Serial1->open())
-        mSession.Serial1->close();
+    if (mSession.serialPort && mSession.serialPort->open())
+        mSession.serialPort->close();
     const QList<SerialPortList::Entry> ports = mSession.platform().serialPorts.ports();
     QList<Dialogs::MenuEntry> entries;
     for (qsizetype index = 0; index < ports.size(); ++index)
         entries.append(
-            {ports.at(index).displayName, index == mSession.PortDuSerial, static_cast<int>(index)});
+            {ports.at(index).displayName, index == mSession.portIndex, static_cast<int>(index)});
     const std::optional<int> chosen = mSession.platform().dialogs.popupMenu(menuAt, entries);
     if (!chosen)
         return;
-    mSession.PortDuSerial = *chosen;
+    mSession.portIndex = *chosen;
     // The port is opened by where it is, not by its place in a list that may have changed
     // while the menu was up.
-    mSession.PortLocation = ports.value(*chosen).systemLocation;
-    if (!mSession.Serial1)
-        mSession.Serial1 = mSession.platform().newSerialPort();
-    const bool opened = mSession.OpenSerialPort();
+    mSession.portLocation = ports.value(*chosen).systemLocation;
+    if (!mSession.serialPort)
+        mSession.serialPort = mSession.platform().newSerialPort();
+    const bool opened = mSession.openSerialPort();
     // A port that failed has set the index back to 0 and forgotten its location, and that is
     // what is stored then: the next start behaves as it always has.
     SettingsMessages& messages = *mSession.settingsMessages;
-    messages.show(mSession.TavrelDB->storeSerialPort(mSession.PortDuSerial));
-    messages.show(mSession.TavrelDB->storeSerialPortLocation(mSession.PortLocation));
+    messages.show(mSession.settings->storeSerialPort(mSession.portIndex));
+    messages.show(mSession.settings->storeSerialPortLocation(mSession.portLocation));
     // The port did not open at the start: the device has never had the panel's state.
     if (opened && !mProperties.inited)
         systemInitialize();
@@ -179,6 +179,6 @@ void ControlPanel::resetDatabase() {
         return;
     const SettingsMessages::Batch oneMessageEach(*mSession.settingsMessages);
     // All or nothing: a reset cut short must not leave tables without a row behind.
-    mSession.settingsMessages->show(mSession.TavrelDB->resetToDefaults());
+    mSession.settingsMessages->show(mSession.settings->resetToDefaults());
     systemInitialize();
 }

@@ -13,7 +13,7 @@ class AudioPanel;
 class ButtonControl;
 class ChoiceControl;
 class IRPanel;
-class Module1;
+class PanelSession;
 class PortZonePanel;
 class StatusLine;
 class VideoPanel;
@@ -27,10 +27,10 @@ class ControlPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit ControlPanel(Module1& session, QObject* parent = nullptr);
+    explicit ControlPanel(PanelSession& session, QObject* parent = nullptr);
     ~ControlPanel() override;
 
-    Module1& session() const { return mSession; }
+    PanelSession& session() const { return mSession; }
     PanelProperties& properties() { return mProperties; }
     const PanelProperties& properties() const { return mProperties; }
 
@@ -72,7 +72,7 @@ private:
     // The panel properties from the stored Video row.
     void takeStoredVideo(const VideoRow& video);
 
-    Module1& mSession;
+    PanelSession& mSession;
     PanelProperties mProperties;
     VideoPanel* mVideo;
     AudioPanel* mAudio;

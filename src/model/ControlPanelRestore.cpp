@@ -2,7 +2,7 @@
 // directly: the buttons that stand for them are pushed, so that each handler stores and sends
 // exactly as if the operator had pressed it.
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -23,7 +23,7 @@ QString followingAudio(const QString& videoCode) {
 } // namespace
 
 void ControlPanel::systemInitialize() {
-    SettingsStore& db = *mSession.TavrelDB;
+    SettingsStore& db = *mSession.settings;
     VideoPanel& video = *mVideo;
     PanelProperties& state = mProperties;
     // Every push stores: a file that refuses them is reported once, not once per button.
@@ -102,7 +102,7 @@ void ControlPanel::systemInitialize() {
         for (const QByteArray& command :
              {KelvaneProtocol::microphone(false), KelvaneProtocol::resolution(0),
               KelvaneProtocol::avSource(1)})
-            mSession.SystemWrite(command);
+            mSession.systemWrite(command);
     }
 
     mAudio->loadAudioSettings(false);
@@ -119,7 +119,7 @@ void ControlPanel::systemInitialize() {
     }
 
     mStatus->ready().setVisible(true);
-    mSession.FlushSerial();
+    mSession.flushSerial();
     state.inited = true;
 }
 
@@ -133,7 +133,7 @@ void ControlPanel::takeStoredVideo(const VideoRow& stored) {
 }
 
 void ControlPanel::showStoredState() {
-    SettingsStore& db = *mSession.TavrelDB;
+    SettingsStore& db = *mSession.settings;
     VideoPanel& video = *mVideo;
     PanelProperties& state = mProperties;
     if (const auto stored = db.video()) {

@@ -1,6 +1,6 @@
 #include "model/IRPanel.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/ControlPanel.h"
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
@@ -59,7 +59,7 @@ void IRPanel::closed() {
 }
 
 void IRPanel::keyAction(int index) {
-    Module1& session = mPanel.session();
+    PanelSession& session = mPanel.session();
     if (mLearning) {
         session.platform().dialogs.message(kChooseSource);
         mLearningKey = index + 1;
@@ -68,7 +68,7 @@ void IRPanel::keyAction(int index) {
             mLearnTimer->start();
     } else {
         // Before any source is chosen the key still plays, for source 0.
-        session.SystemWrite(KelvaneProtocol::irPlay(mDeviceRow + 1, index + 1));
+        session.systemWrite(KelvaneProtocol::irPlay(mDeviceRow + 1, index + 1));
     }
 }
 
@@ -78,13 +78,13 @@ void IRPanel::learnTimerAction() {
     if (mLearningStepRunning || !mAVButtonPressed)
         return;
     const QScopedValueRollback<bool> running(mLearningStepRunning, true);
-    Module1& session = mPanel.session();
+    PanelSession& session = mPanel.session();
 
     session.platform().dialogs.message(kAimRemote);
     StatusLine& status = mPanel.status();
     status.ready().setText(kPressRemoteButton);
     status.splitText().setText(kLearning);
-    session.SystemWrite(KelvaneProtocol::irLearn(mAVSourceNumber, mLearningKey));
+    session.systemWrite(KelvaneProtocol::irLearn(mAVSourceNumber, mLearningKey));
     // The wait holds the thread, so nothing is drawn during it unless it is drawn now: the
     // prompts, and the windows where the closed message box was. Painting is all that happens
     // here; the operator's clicks and keys of the wait are not handled.

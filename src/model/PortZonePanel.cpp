@@ -1,6 +1,6 @@
 #include "model/PortZonePanel.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/ChoiceControl.h"
 #include "model/ControlPanel.h"
 #include "protocol/KelvaneProtocol.h"
@@ -58,7 +58,7 @@ void PortZonePanel::writePortZones() {
         stored.inZoneA[static_cast<size_t>(port)] = zoneA(port).value();
         mask = static_cast<quint8>(mask + maskBit(port));
     }
-    Module1& session = mPanel.session();
-    session.settingsMessages->show(session.TavrelDB->storePortZones(stored));
-    session.SystemWrite(KelvaneProtocol::portZones(mask));
+    PanelSession& session = mPanel.session();
+    session.settingsMessages->show(session.settings->storePortZones(stored));
+    session.systemWrite(KelvaneProtocol::portZones(mask));
 }

@@ -1,6 +1,6 @@
 #include "model/VideoPanel.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -125,7 +125,7 @@ void VideoPanel::displayAction(VideoDisplay display, VideoSource source) {
     sendVideo();
     // The device forgets the A/V source when the A/V input is routed again; tell it once more.
     if (source == VideoSource::AVIn)
-        mPanel.session().SystemWrite(state.avSource.toUtf8());
+        mPanel.session().systemWrite(state.avSource.toUtf8());
     if (!state.audioMatrix) {
         AudioPanel& audio = mPanel.audio();
         audio.follower(audio.selectorFollowing(display), source).setValue(true);
@@ -155,7 +155,7 @@ void VideoPanel::splitAction() {
         state.splitZones = true;
         sendVideo();
         if (state.inited) {
-            if (const auto zoneB = mPanel.session().TavrelDB->storedZoneBAudio()) {
+            if (const auto zoneB = mPanel.session().settings->storedZoneBAudio()) {
                 audio.setSelection(AudioOutput::ZoneB, *zoneB);
                 audio.showSelection(AudioOutput::ZoneB);
             }
@@ -195,7 +195,7 @@ void VideoPanel::avSourceAction(int index) {
     }
     const QByteArray command = KelvaneProtocol::avSource(source.deviceSource);
     mPanel.properties().avSource = QString::fromLatin1(command);
-    mPanel.session().SystemWrite(command);
+    mPanel.session().systemWrite(command);
     sendVideo();
 }
 
@@ -210,18 +210,18 @@ ButtonControl* VideoPanel::avSourceButtonSending(const QString& command) const {
 void VideoPanel::scalerAction() {
     const int row = mScaler->menuValue();
     if (row >= 0 && row < kScalerRows)
-        mPanel.session().SystemWrite(KelvaneProtocol::resolution(row));
-    mPanel.session().settingsMessages->show(mPanel.session().TavrelDB->storeScaler(row));
+        mPanel.session().systemWrite(KelvaneProtocol::resolution(row));
+    mPanel.session().settingsMessages->show(mPanel.session().settings->storeScaler(row));
 }
 
 void VideoPanel::sendVideo() {
     const PanelProperties& state = mPanel.properties();
-    Module1& session = mPanel.session();
+    PanelSession& session = mPanel.session();
     const QString zoneB = state.splitZones ? state.zoneB : state.zoneA;
-    session.settingsMessages->show(session.TavrelDB->storeRouting(
+    session.settingsMessages->show(session.settings->storeRouting(
         {state.monitor, state.projector, state.zoneA, zoneB, state.avSource, state.splitZones}));
-    session.SystemWrite(KelvaneProtocol::video(state.monitor, state.projector, state.zoneA, zoneB));
-    session.FlushSerial();
+    session.systemWrite(KelvaneProtocol::video(state.monitor, state.projector, state.zoneA, zoneB));
+    session.flushSerial();
 }
 
 void VideoPanel::showCode(VideoDisplay display) {

@@ -1,6 +1,6 @@
 #include "Printing.h"
 #include "TestPlatform.h"
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,22 @@ protected:
         test.serialPorts.setPorts({{"kelvane", "/tmp/kelvane-ports/kelvane"},
                                    {"ttyS2", "/dev/ttyS2"},
                                    {"ttyUSB0", "/dev/ttyUSB0"}});
-        module.Serial1 = test.platform.newSerialPort();
+        session.serialPort = test.platform.newSerialPort();
     }
 
     TestPlatform test;
-    Module1 module{test.platform};
+    PanelSession session{test.platform};
 };
 
 TEST_F(SerialLinkTest, OpensThePortAtTheStoredIndexWithTheFixedLineSettings) {
-    module.PortDuSerial = 1;
+    session.portIndex = 1;
 
-    EXPECT_TRUE(module.OpenSerialPort());
+    EXPECT_TRUE(session.openSerialPort());
 
     EXPECT_EQ(test.line.calls, (QStringList{"port /dev/ttyS2", "baud 9600", "parity 0",
                                             "data bits 8", "stop bits 1", "open"}));
-    EXPECT_EQ(module.PortDuSerial, 1);
-    EXPECT_TRUE(module.Serial1->isOpen());
+    EXPECT_EQ(session.portIndex, 1);
+    EXPECT_TRUE(session.serialPort->isOpen());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 
@@ -39,56 +39,56 @@ TEST_F(SerialLinkTest, AnIndexWithoutAPortGivesTheSettingsMessageAndFallsBackToZ
         SCOPED_TRACE(index);
         test.dialogs.clear();
         test.line.clear();
-        module.PortDuSerial = index;
+        session.portIndex = index;
 
-        EXPECT_FALSE(module.OpenSerialPort());
+        EXPECT_FALSE(session.openSerialPort());
 
         EXPECT_EQ(test.dialogs.messages(), QStringList{kSettingsError});
-        EXPECT_EQ(module.PortDuSerial, 0);
+        EXPECT_EQ(session.portIndex, 0);
         EXPECT_FALSE(test.line.calls.contains("open"));
     }
 }
 
 TEST_F(SerialLinkTest, APortThatDoesNotOpenGivesItsErrorCodeAndIsLeftClosed) {
-    module.PortDuSerial = 2;
+    session.portIndex = 2;
     test.line.openSucceeds = false;
     test.line.openErrorCode = 13;
 
-    EXPECT_FALSE(module.OpenSerialPort());
+    EXPECT_FALSE(session.openSerialPort());
 
     EXPECT_EQ(test.dialogs.messages(),
               QStringList{"The selected serial port could not be opened.  Please check to make "
                           "sure that it is not in use or select a new port in the setup window.  "
                           "The error code is: 13"});
-    EXPECT_EQ(module.PortDuSerial, 0);
+    EXPECT_EQ(session.portIndex, 0);
     EXPECT_EQ(test.line.calls.last(), "close");
-    EXPECT_FALSE(module.Serial1->isOpen());
+    EXPECT_FALSE(session.serialPort->isOpen());
 }
 
 // Every command hides "System ready for commands", waits 10 ms, goes out exactly as it stands
 // and shows the label again; a command on a closed port is lost without a word.
 TEST_F(SerialLinkTest, SystemWriteWaitsThenWritesTheCommandAsItStands) {
     QStringList seen;
-    module.setSysReadyVisibility([&](bool visible) {
+    session.setSysReadyVisibility([&](bool visible) {
         seen << QStringLiteral("%1 %2 at %3")
                     .arg(visible ? "shown" : "hidden")
                     .arg(test.line.bytes.size())
                     .arg(test.clock.milliseconds());
     });
-    ASSERT_TRUE(module.OpenSerialPort());
+    ASSERT_TRUE(session.openSerialPort());
 
-    module.SystemWrite("M2");
-    module.SystemWrite("R1");
-    module.SystemWrite(QByteArray("P\x00", 2));
+    session.systemWrite("M2");
+    session.systemWrite("R1");
+    session.systemWrite(QByteArray("P\x00", 2));
 
     EXPECT_EQ(test.line.bytes, QByteArray("M2R1P\x00", 6));
     EXPECT_EQ(test.line.writeTimes, (QList<qint64>{10, 20, 30}));
     EXPECT_EQ(seen, (QStringList{"hidden 0 at 0", "shown 2 at 10", "hidden 2 at 10",
                                  "shown 4 at 20", "hidden 4 at 20", "shown 6 at 30"}));
 
-    module.Serial1->close();
+    session.serialPort->close();
     seen.clear();
-    module.SystemWrite("V1555");
+    session.systemWrite("V1555");
     EXPECT_EQ(test.line.bytes.size(), 6);
     EXPECT_EQ(seen.last(), "shown 6 at 40");
     EXPECT_TRUE(test.dialogs.messages().isEmpty());

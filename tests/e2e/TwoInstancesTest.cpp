@@ -8,7 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "SettingsFile.h"
 #include "VirtualDisplay.h"
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemSerialPortList.h"
 
@@ -50,17 +50,17 @@ TEST_F(TwoInstancesTest, TheSecondPanelCannotOpenThePortInUseAndSaysWhy) {
     FakeKeyState keys;
     SystemSerialPortList ports(sandbox.portFolder());
     Platform platform{dialogs, clock, keys, ports, [] { return std::make_unique<QtSerialPort>(); }};
-    Module1 second(platform);
-    second.Serial1 = platform.newSerialPort();
-    second.PortDuSerial = 0;
+    PanelSession second(platform);
+    second.serialPort = platform.newSerialPort();
+    second.portIndex = 0;
 
-    EXPECT_FALSE(second.OpenSerialPort());
+    EXPECT_FALSE(second.openSerialPort());
 
     EXPECT_EQ(dialogs.messages(),
               QStringList{"The selected serial port could not be opened.  Please check to make "
                           "sure that it is not in use or select a new port in the setup window.  "
                           "The error code is: 2"});
-    EXPECT_FALSE(second.Serial1->isOpen());
+    EXPECT_FALSE(second.serialPort->isOpen());
     EXPECT_TRUE(first.terminate());
     EXPECT_EQ(device.readAvailable(), QByteArray());
     expectFirstOnesDataUntouched();

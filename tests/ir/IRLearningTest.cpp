@@ -109,7 +109,7 @@ protected:
         });
         // The main window hides "System ready" while a command is written; look at the whole
         // status line just then.
-        module->setSysReadyVisibility([this](bool visible) {
+        session->setSysReadyVisibility([this](bool visible) {
             StatusContainer& status = *window->StatusContainer1;
             if (!visible)
                 atWrite << StatusAtWrite{status.SysReady->text(), status.SplitText->text()};

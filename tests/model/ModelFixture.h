@@ -2,8 +2,8 @@
 
 #include "SettingsFile.h"
 #include "TestPlatform.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 #include "model/ControlPanel.h"
 
 #include <QTemporaryDir>
@@ -20,16 +20,16 @@ protected:
     // and the stored state). Any earlier run is ended first; the settings file stays.
     void start() {
         stop();
-        module = std::make_unique<Module1>(test.platform);
-        app = std::make_unique<Tavrel>(*module, dataHome.path());
-        panel = std::make_unique<ControlPanel>(*module);
-        ASSERT_TRUE(app->Event_Open());
+        session = std::make_unique<PanelSession>(test.platform);
+        app = std::make_unique<ApplicationStart>(*session, dataHome.path());
+        panel = std::make_unique<ControlPanel>(*session);
+        ASSERT_TRUE(app->open());
         panel->start();
     }
     void stop() {
         panel.reset();
         app.reset();
-        module.reset();
+        session.reset();
     }
     // Starts on a new settings file with `statements` stored, as a second start would find
     // it; the line and the messages hold that start's only.
@@ -52,7 +52,7 @@ protected:
 
     QTemporaryDir dataHome;
     TestPlatform test;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<PanelSession> session;
+    std::unique_ptr<ApplicationStart> app;
     std::unique_ptr<ControlPanel> panel;
 };

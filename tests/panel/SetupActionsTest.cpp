@@ -54,8 +54,8 @@ TEST_F(SetupActionsTest, ChangeSerialPortListsThePortsAtTheButtonWithTheOneInUse
     // The port in use is closed first, then the chosen one opened and its index stored.
     EXPECT_EQ(test.line.calls.mid(0, 2), (QStringList{"open", "close"}));
     EXPECT_TRUE(test.line.calls.contains("port /sim/kelvane"));
-    EXPECT_TRUE(module->Serial1->isOpen());
-    EXPECT_EQ(module->PortDuSerial, 0);
+    EXPECT_TRUE(session->serialPort->isOpen());
+    EXPECT_EQ(session->portIndex, 0);
     EXPECT_EQ(storedPort(), "0");
     EXPECT_TRUE(test.line.commands.isEmpty()) << "a port change sends nothing";
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -68,7 +68,7 @@ TEST_F(SetupActionsTest, APortThatFailsStoresZeroAndADismissedMenuChangesNothing
     EXPECT_EQ(test.dialogs.messages().size(), 1);
     EXPECT_TRUE(test.dialogs.messages().first().startsWith(
         "The selected serial port could not be opened."));
-    EXPECT_EQ(module->PortDuSerial, 0);
+    EXPECT_EQ(session->portIndex, 0);
     EXPECT_EQ(storedPort(), "0");
 
     test.line.openSucceeds = true;
@@ -78,14 +78,14 @@ TEST_F(SetupActionsTest, APortThatFailsStoresZeroAndADismissedMenuChangesNothing
 
     test.dialogs.chooseFromMenu(std::nullopt);
     chooseSetupRow(0);
-    EXPECT_FALSE(module->Serial1->isOpen()) << "dismissed: the port stays closed";
-    EXPECT_EQ(module->PortDuSerial, 1);
+    EXPECT_FALSE(session->serialPort->isOpen()) << "dismissed: the port stays closed";
+    EXPECT_EQ(session->portIndex, 1);
     EXPECT_EQ(storedPort(), "1");
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
 TEST_F(SetupActionsTest, AnEmptyOrShortPortListShowsAMenuWithoutAFailure) {
-    module->PortDuSerial = 5;
+    session->portIndex = 5;
     chooseSetupRow(0);
     ASSERT_EQ(test.dialogs.menus().size(), 1);
     EXPECT_EQ(test.dialogs.menus().first().entries.size(), 2);
@@ -140,8 +140,8 @@ TEST_F(SetupActionsTest, ResetDatabaseAsksFirstAndOnlyYesPutsEverythingBackToThe
     EXPECT_TRUE(window->AV1Source->Value());
     EXPECT_TRUE(window->MicOff->isChecked());
     // The port in use stays as it is until the next start.
-    EXPECT_EQ(module->PortDuSerial, 0);
-    EXPECT_TRUE(module->Serial1->isOpen());
+    EXPECT_EQ(session->portIndex, 0);
+    EXPECT_TRUE(session->serialPort->isOpen());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 

@@ -164,7 +164,7 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
          [this] {
              window->Split->Push();
              window->ZoneBAVIn->Push();
-             ASSERT_FALSE(module->TavrelDB->resetToDefaults());
+             ASSERT_FALSE(session->settings->resetToDefaults());
          },
          false, "V1555", "0", QStringList{"ZoneBDark"}},
         {"joined panel, split stored behind its back",

@@ -1,8 +1,8 @@
 #include "Printing.h"
 #include "SettingsFile.h"
 #include "TestPlatform.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +23,14 @@ protected:
     // Starts the application as a fresh process would; false when it had to quit.
     bool start(const QString& applicationDataFolder) {
         app.reset();
-        module.reset();
-        module = std::make_unique<Module1>(test.platform);
-        app = std::make_unique<Tavrel>(*module, applicationDataFolder);
-        return app->Event_Open();
+        session.reset();
+        session = std::make_unique<PanelSession>(test.platform);
+        app = std::make_unique<ApplicationStart>(*session, applicationDataFolder);
+        return app->open();
     }
     bool start() { return start(dataHome.path()); }
 
-    SettingsStore& db() { return *module->TavrelDB; }
+    SettingsStore& db() { return *session->settings; }
     // How the panel words a message about its settings file.
     QString aboutFile(const QString& text) const { return text + "\n\nSettings file: " + file(); }
     QString file() const { return dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"); }
@@ -40,16 +40,16 @@ protected:
 
     QTemporaryDir dataHome;
     TestPlatform test;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<PanelSession> session;
+    std::unique_ptr<ApplicationStart> app;
 };
 
 TEST_F(SettingsDatabaseTest, FirstStartCreatesFoldersFileTablesAndExactlyTheDefaultRows) {
     ASSERT_TRUE(start());
 
     EXPECT_TRUE(QDir(dataHome.filePath("Quillmere")).exists());
-    EXPECT_EQ(module->PrefsFolder, dataHome.filePath("Quillmere/Tavrel"));
-    EXPECT_EQ(module->SettingsFile, file());
+    EXPECT_EQ(session->settingsFolder, dataHome.filePath("Quillmere/Tavrel"));
+    EXPECT_EQ(session->settingsFile, file());
     EXPECT_TRUE(QFile::exists(file()));
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 

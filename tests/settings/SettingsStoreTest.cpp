@@ -1,8 +1,8 @@
 #include "SettingsFile.h"
 #include "StoredRows.h"
 #include "TestPlatform.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,9 +39,9 @@ using Store = std::function<std::optional<SettingsError>(SettingsStore&)>;
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        module = std::make_unique<Module1>(test.platform);
-        app = std::make_unique<Tavrel>(*module, dataHome.path());
-        ASSERT_TRUE(app->Event_Open());
+        session = std::make_unique<PanelSession>(test.platform);
+        app = std::make_unique<ApplicationStart>(*session, dataHome.path());
+        ASSERT_TRUE(app->open());
         QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kReader);
         reader.setDatabaseName(file());
         ASSERT_TRUE(reader.open());
@@ -51,7 +51,7 @@ protected:
         QSqlDatabase::removeDatabase(kReader);
     }
 
-    SettingsStore& store() { return *module->TavrelDB; }
+    SettingsStore& store() { return *session->settings; }
     QString file() const { return dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"); }
     QString rows() {
         QSqlDatabase reader = QSqlDatabase::database(kReader, false);
@@ -77,8 +77,8 @@ protected:
     static inline const QString kReader = QStringLiteral("settings-store-test");
     QTemporaryDir dataHome;
     TestPlatform test;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<PanelSession> session;
+    std::unique_ptr<ApplicationStart> app;
 };
 
 struct StoreCase {

@@ -11,11 +11,11 @@ PanelFixture::~PanelFixture() {
 
 void PanelFixture::start() {
     stop();
-    module = std::make_unique<Module1>(test.platform);
-    app = std::make_unique<Tavrel>(*module, dataHome.path());
-    panel = std::make_unique<ControlPanel>(*module);
+    session = std::make_unique<PanelSession>(test.platform);
+    app = std::make_unique<ApplicationStart>(*session, dataHome.path());
+    panel = std::make_unique<ControlPanel>(*session);
     window = std::make_unique<Window1>(*panel, pictures, updates);
-    ASSERT_TRUE(app->Event_Open());
+    ASSERT_TRUE(app->open());
     window->Event_Open();
 }
 
@@ -23,7 +23,7 @@ void PanelFixture::stop() {
     window.reset();
     panel.reset();
     app.reset();
-    module.reset();
+    session.reset();
 }
 
 QString PanelFixture::settingsFile() const {

@@ -2,8 +2,8 @@
 
 #include "SettingsFile.h"
 #include "TestPlatform.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 #include "gui/Pictures.h"
 #include "gui/Window1.h"
 #include "model/AudioPanel.h"
@@ -50,8 +50,8 @@ protected:
     Pictures pictures{TAVREL_SOURCE_DIR "/resources"};
     // Where the start-up update check looks; by default nothing listens there.
     UpdateServices updates;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Tavrel> app;
+    std::unique_ptr<PanelSession> session;
+    std::unique_ptr<ApplicationStart> app;
     std::unique_ptr<ControlPanel> panel;
     std::unique_ptr<Window1> window;
 };

@@ -3,8 +3,8 @@
 // make the pictures in docs/.
 
 #include "DarkPalette.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
 #include "gui/Pictures.h"
 #include "gui/SerialText.h"
@@ -52,10 +52,10 @@ int main(int argc, char* argv[]) {
     SystemPlatform machine;
     // A settings folder of its own: the picture shows the panel as it is built.
     const QTemporaryDir data;
-    Module1 module(machine.platform);
-    Tavrel tavrel(module, data.path());
+    PanelSession session(machine.platform);
+    ApplicationStart start(session, data.path());
     Pictures pictures;
-    ControlPanel model(module);
+    ControlPanel model(session);
     Window1 panel(model, pictures);
     AboutWindow about(pictures);
     SerialText serial(model);

@@ -29,15 +29,15 @@ PanelDriver::~PanelDriver() {
     mWindow.reset();
     mPanel.reset();
     mApplication.reset();
-    mModule.reset();
+    mSession.reset();
 }
 
 bool PanelDriver::start() {
-    mModule = std::make_unique<Module1>(mTest.platform);
-    mApplication = std::make_unique<Tavrel>(*mModule, mDataFolder);
-    mPanel = std::make_unique<ControlPanel>(*mModule);
+    mSession = std::make_unique<PanelSession>(mTest.platform);
+    mApplication = std::make_unique<ApplicationStart>(*mSession, mDataFolder);
+    mPanel = std::make_unique<ControlPanel>(*mSession);
     mWindow = std::make_unique<Window1>(*mPanel, mPictures, mUpdates);
-    if (!mApplication->Event_Open())
+    if (!mApplication->open())
         return false;
     mWindow->Event_Open();
     mReportedBytes = mTest.line.bytes.size();
@@ -102,7 +102,7 @@ QString PanelDriver::storedRows() const {
     QString rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(mModule->SettingsFile);
+        db.setDatabaseName(mSession->settingsFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open())
             rows = ::storedRows(db);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestPlatform.h"
-#include "device/Module1.h"
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
+#include "device/PanelSession.h"
 #include "gui/Pictures.h"
 #include "gui/UpdateServices.h"
 #include "gui/Window1.h"
@@ -45,8 +45,8 @@ private:
     TestPlatform mTest;
     Pictures mPictures;
     UpdateServices mUpdates;
-    std::unique_ptr<Module1> mModule;
-    std::unique_ptr<Tavrel> mApplication;
+    std::unique_ptr<PanelSession> mSession;
+    std::unique_ptr<ApplicationStart> mApplication;
     std::unique_ptr<ControlPanel> mPanel;
     std::unique_ptr<Window1> mWindow;
     qsizetype mReportedBytes = 0;

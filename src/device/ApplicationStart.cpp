@@ -1,6 +1,6 @@
-#include "device/Tavrel.h"
+#include "device/ApplicationStart.h"
 
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,38 +19,39 @@ const QString kNoFolder = QStringLiteral(
     "created.\n\nTavrel will now quit.");
 } // namespace
 
-Tavrel::Tavrel(Module1& module, QString applicationDataFolder)
-    : mModule(module), mApplicationDataFolder(std::move(applicationDataFolder)) {}
+ApplicationStart::ApplicationStart(PanelSession& session, QString applicationDataFolder)
+    : mSession(session), mApplicationDataFolder(std::move(applicationDataFolder)) {}
 
-bool Tavrel::Event_Open() {
+bool ApplicationStart::open() {
     if (mApplicationDataFolder.isEmpty()) {
-        mModule.platform().dialogs.message(kNoFolder.arg(QStringLiteral("Quillmere")));
+        mSession.platform().dialogs.message(kNoFolder.arg(QStringLiteral("Quillmere")));
         return false;
     }
-    mModule.PrefsFolder = QDir(mApplicationDataFolder).filePath(QStringLiteral("Quillmere"));
-    if (!makeFolder(mModule.PrefsFolder))
+    mSession.settingsFolder = QDir(mApplicationDataFolder).filePath(QStringLiteral("Quillmere"));
+    if (!makeFolder(mSession.settingsFolder))
         return false;
-    mModule.PrefsFolder = QDir(mModule.PrefsFolder).filePath(QStringLiteral("Tavrel"));
-    if (!makeFolder(mModule.PrefsFolder))
+    mSession.settingsFolder = QDir(mSession.settingsFolder).filePath(QStringLiteral("Tavrel"));
+    if (!makeFolder(mSession.settingsFolder))
         return false;
 
-    mModule.SettingsFile = QDir(mModule.PrefsFolder).filePath(QStringLiteral("Tavrel_Data.rsd"));
-    mModule.TavrelDB = std::make_unique<SettingsStore>(mModule.SettingsFile);
-    mModule.settingsMessages =
-        std::make_unique<SettingsMessages>(mModule.platform().dialogs, *mModule.TavrelDB);
-    if (!QFileInfo::exists(mModule.SettingsFile) && !CreateDataBaseFile())
+    mSession.settingsFile =
+        QDir(mSession.settingsFolder).filePath(QStringLiteral("Tavrel_Data.rsd"));
+    mSession.settings = std::make_unique<SettingsStore>(mSession.settingsFile);
+    mSession.settingsMessages =
+        std::make_unique<SettingsMessages>(mSession.platform().dialogs, *mSession.settings);
+    if (!QFileInfo::exists(mSession.settingsFile) && !createDatabaseFile())
         return false;
-    if (const auto error = mModule.TavrelDB->startup().open()) {
-        mModule.settingsMessages->show(error);
+    if (const auto error = mSession.settings->startup().open()) {
+        mSession.settingsMessages->show(error);
         return false;
     }
     checkStoredSettings();
     return true;
 }
 
-void Tavrel::checkStoredSettings() {
-    SettingsStartup start = mModule.TavrelDB->startup();
-    SettingsMessages& messages = *mModule.settingsMessages;
+void ApplicationStart::checkStoredSettings() {
+    SettingsStartup start = mSession.settings->startup();
+    SettingsMessages& messages = *mSession.settingsMessages;
     // A file emptied by hand, cut short by a crash or written by other hands: without its rows
     // every choice of the operator would be forgotten at the next start, without a word.
     const auto repair = start.repair();
@@ -64,9 +65,9 @@ void Tavrel::checkStoredSettings() {
         messages.showAboutTheFile(kReplaced.arg(replaced.join(QStringLiteral(", "))));
 }
 
-bool Tavrel::CreateDataBaseFile() {
-    SettingsStartup start = mModule.TavrelDB->startup();
-    SettingsMessages& messages = *mModule.settingsMessages;
+bool ApplicationStart::createDatabaseFile() {
+    SettingsStartup start = mSession.settings->startup();
+    SettingsMessages& messages = *mSession.settingsMessages;
     if (start.createFile()) {
         messages.showAboutTheFile(kCreateError);
         return false;
@@ -75,7 +76,7 @@ bool Tavrel::CreateDataBaseFile() {
     // that cannot be made whole (a full disk) is no settings file at all.
     std::optional<SettingsError> error = start.createTables();
     if (!error)
-        error = InitializeDB();
+        error = initializeDatabase();
     if (!error)
         return true;
     messages.showAboutTheFile(kCreateError + QStringLiteral("\n\n") + error->message);
@@ -83,13 +84,13 @@ bool Tavrel::CreateDataBaseFile() {
     return false;
 }
 
-std::optional<SettingsError> Tavrel::InitializeDB() {
-    return mModule.TavrelDB->startup().insertDefaultRows();
+std::optional<SettingsError> ApplicationStart::initializeDatabase() {
+    return mSession.settings->startup().insertDefaultRows();
 }
 
-bool Tavrel::makeFolder(const QString& path) {
+bool ApplicationStart::makeFolder(const QString& path) {
     if (QDir().mkpath(path) && QFileInfo(path).isDir())
         return true;
-    mModule.platform().dialogs.message(kNoFolder.arg(QDir::toNativeSeparators(path)));
+    mSession.platform().dialogs.message(kNoFolder.arg(QDir::toNativeSeparators(path)));
     return false;
 }

@@ -1,9 +1,18 @@
-// The serial link to the Kelvane: opening the chosen port and writing commands.
-
-#include "device/Module1.h"
+#include "device/PanelSession.h"
 
 #include <algorithm>
 #include <chrono>
+
+PanelSession::PanelSession(Platform& platform) : mPlatform(platform) {}
+
+// Released in the order the globals were made: settings first, then the port.
+PanelSession::~PanelSession() {
+    settingsMessages.reset();
+    settings.reset();
+    serialPort.reset();
+}
+
+// The serial link to the Kelvane: opening the chosen port and writing commands.
 
 namespace {
 const QString kSettingsError = QStringLiteral(
@@ -24,42 +33,42 @@ bool configure(SerialPort& port, const SerialPortList::Entry& entry) {
 }
 } // namespace
 
-bool Module1::OpenSerialPort() {
+bool PanelSession::openSerialPort() {
     const QList<SerialPortList::Entry> ports = mPlatform.serialPorts.ports();
-    if (!PortLocation.isEmpty()) {
+    if (!portLocation.isEmpty()) {
         // A remembered port that is not there now is an error of the settings: another port
         // that took its place in the list would get the device's commands.
         const auto at = std::find_if(ports.begin(), ports.end(), [this](const auto& entry) {
-            return entry.systemLocation == PortLocation;
+            return entry.systemLocation == portLocation;
         });
-        PortDuSerial = at == ports.end() ? -1 : static_cast<int>(at - ports.begin());
+        portIndex = at == ports.end() ? -1 : static_cast<int>(at - ports.begin());
     }
-    const bool known = Serial1 && PortDuSerial >= 0 && PortDuSerial < ports.size();
-    if (!known || !configure(*Serial1, ports.at(PortDuSerial))) {
+    const bool known = serialPort && portIndex >= 0 && portIndex < ports.size();
+    if (!known || !configure(*serialPort, ports.at(portIndex))) {
         mPlatform.dialogs.message(kSettingsError);
-        PortDuSerial = 0;
-        PortLocation.clear();
+        portIndex = 0;
+        portLocation.clear();
         return false;
     }
-    if (Serial1->open()) {
+    if (serialPort->open()) {
         clearLineLost();
         return true;
     }
-    mPlatform.dialogs.message(kOpenError + QString::number(Serial1->errorCode()));
-    PortDuSerial = 0;
-    PortLocation.clear();
-    Serial1->close();
+    mPlatform.dialogs.message(kOpenError + QString::number(serialPort->errorCode()));
+    portIndex = 0;
+    portLocation.clear();
+    serialPort->close();
     return false;
 }
 
-void Module1::SystemWrite(const QByteArray& command) {
+void PanelSession::systemWrite(const QByteArray& command) {
     if (mShowSysReady)
         mShowSysReady(false);
     // Once the line is lost, commands are dropped without the gap: nobody is there to need it,
     // and the operator is not kept waiting for nothing.
     if (!mLineLost) {
         mPlatform.clock.delay(kCommandGap);
-        if (Serial1 && !Serial1->write(command))
+        if (serialPort && !serialPort->write(command))
             mLineLost = true;
     }
     // Told again with every lost command: Reset and IR learning put texts of their own there.
@@ -69,12 +78,12 @@ void Module1::SystemWrite(const QByteArray& command) {
         mShowSysReady(true);
 }
 
-void Module1::FlushSerial() {
-    if (Serial1)
-        Serial1->flush();
+void PanelSession::flushSerial() {
+    if (serialPort)
+        serialPort->flush();
 }
 
-void Module1::clearLineLost() {
+void PanelSession::clearLineLost() {
     if (!mLineLost)
         return;
     mLineLost = false;

@@ -11,12 +11,12 @@
 
 // The process-wide state of the panel: the settings file and the serial link. One instance lives
 // for the whole run; tests make a fresh one each.
-class Module1 {
+class PanelSession {
 public:
-    explicit Module1(Platform& platform);
-    ~Module1();
-    Module1(const Module1&) = delete;
-    Module1& operator=(const Module1&) = delete;
+    explicit PanelSession(Platform& platform);
+    ~PanelSession();
+    PanelSession(const PanelSession&) = delete;
+    PanelSession& operator=(const PanelSession&) = delete;
 
     Platform& platform() const { return mPlatform; }
 
@@ -24,32 +24,32 @@ public:
     // hides its ready label in between.
     void setSysReadyVisibility(std::function<void(bool)> show) { mShowSysReady = std::move(show); }
     // Called with true while the device line is lost (a write failed; commands are dropped until
-    // a port opens again) and with false once OpenSerialPort has opened one.
+    // a port opens again) and with false once openSerialPort has opened one.
     void setLineLostNotice(std::function<void(bool)> notice) {
         mLineLostNotice = std::move(notice);
     }
 
-    // (Re)opens Serial1 with the fixed line settings on the port at PortLocation when one is
-    // remembered (PortDuSerial then becomes its index in today's list), else on the port at
-    // index PortDuSerial.
-    bool OpenSerialPort();
+    // (Re)opens serialPort with the fixed line settings on the port at portLocation when one is
+    // remembered (portIndex then becomes its index in today's list), else on the port at
+    // index portIndex.
+    bool openSerialPort();
     // Writes one command, as it stands, to the device; on a lost line it is dropped at once.
-    void SystemWrite(const QByteArray& command);
+    void systemWrite(const QByteArray& command);
     // Asks the port to send everything written so far without delay.
-    void FlushSerial();
+    void flushSerial();
 
     // Settings file.
-    QString PrefsFolder;
-    QString SettingsFile;
-    std::unique_ptr<SettingsStore> TavrelDB;
+    QString settingsFolder;
+    QString settingsFile;
+    std::unique_ptr<SettingsStore> settings;
     // Made with the store: what the operator is told when the file refuses a step.
     std::unique_ptr<SettingsMessages> settingsMessages;
 
     // Serial link.
-    std::unique_ptr<SerialPort> Serial1;
-    int PortDuSerial = 0;
+    std::unique_ptr<SerialPort> serialPort;
+    int portIndex = 0;
     // The system location of the chosen port; empty when none is remembered.
-    QString PortLocation;
+    QString portLocation;
 
 private:
     void clearLineLost();
