@@ -1,8 +1,8 @@
 #include "device/ApplicationStart.h"
 #include "device/PanelSession.h"
+#include "gui/ControlPanelWindow.h"
 #include "gui/FileTypes.h"
 #include "gui/Pictures.h"
-#include "gui/Window1.h"
 #include "model/ControlPanel.h"
 #include "platform/SimulatorPortFolder.h"
 #include "platform/widgets/SystemPlatform.h"
@@ -65,13 +65,13 @@ int main(int argc, char* argv[]) {
     // takes it from here.
     QApplication::setWindowIcon(pictures.get(Picture::church2));
     ControlPanel panel(session);
-    Window1 window(panel, pictures);
+    ControlPanelWindow window(panel, pictures);
 
     if (!start.open())
         return 1;
     // The window is on screen at once; restoring the state (and waiting for the update server)
     // happens in it as the event loop starts. The update check's wait lets no click through.
     window.show();
-    QTimer::singleShot(0, &window, [&window] { window.Event_Open(); });
+    QTimer::singleShot(0, &window, [&window] { window.open(); });
     return app.exec();
 }

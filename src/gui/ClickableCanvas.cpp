@@ -29,7 +29,7 @@ ClickableCanvas::ClickableCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void ClickableCanvas::press() {
-    MouseDwn = true;
+    mouseIsDown = true;
     const bool handled = mMouseDown && mMouseDown(this);
     if (!handled)
         emit Action(this);
@@ -38,7 +38,7 @@ void ClickableCanvas::press() {
 void ClickableCanvas::click() {
     press();
     // The press may have ended already (a message box it opened took the window away).
-    if (MouseDwn)
+    if (mouseIsDown)
         release();
 }
 
@@ -64,7 +64,7 @@ void ClickableCanvas::keyReleaseEvent(QKeyEvent* event) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    if (!event->isAutoRepeat() && MouseDwn)
+    if (!event->isAutoRepeat() && mouseIsDown)
         release();
     event->accept();
 }
@@ -78,13 +78,13 @@ bool ClickableCanvas::event(QEvent* event) {
     // A message box opened by the press takes the window away before the mouse is released,
     // and that release never reaches this canvas; the press ends here instead, or the key
     // would stay drawn pressed.
-    if (event->type() == QEvent::WindowDeactivate && MouseDwn)
+    if (event->type() == QEvent::WindowDeactivate && mouseIsDown)
         release();
     return QWidget::event(event);
 }
 
 void ClickableCanvas::release() {
-    MouseDwn = false;
+    mouseIsDown = false;
     emit MouseUp(this);
 }
 

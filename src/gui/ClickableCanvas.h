@@ -17,9 +17,9 @@ public:
     explicit ClickableCanvas(QWidget* parent = nullptr);
 
     // True from a press on the canvas until the mouse is released.
-    bool MouseDwn = false;
+    bool mouseIsDown = false;
     // A picture the owner may keep here; the canvas does not draw it by itself.
-    QPixmap MyPic;
+    QPixmap picture;
 
     // Raised first on a press; returning true means the owner has dealt with the press, and
     // Action is not raised. A signal cannot answer, so this one event is a handler.

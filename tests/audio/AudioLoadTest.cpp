@@ -1,10 +1,10 @@
 #include "AudioPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/AMonoff.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/AudioMatrixSwitch.h"
+#include "gui/AudioSelector.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
 
 using namespace PanelReadout;
 
@@ -23,7 +23,7 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowARestoreSendsTheDefaultChoicesWithTheMatr
 
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
               commandList({"O1422", "O1422", "O1442", "O1444", "O1444", "O1444"}));
-    EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
     EXPECT_FALSE(panel->properties().audioMatrix);
     EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
     EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "4", "4"}));
@@ -40,8 +40,8 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowChoicesAndOffAreSentAndNothingIsStored) {
     editSettings({"DELETE FROM Audio"});
     test.line.clear();
 
-    click(window->PCAudio->AV);
-    click(window->AMonoff1->AudioMatrixOff);
+    click(window->pcAudio->av);
+    click(window->audioMatrixSwitch->matrixOff);
 
     EXPECT_EQ(test.line.commands, commandList({"O1322", "O1322", "O1422", "O1442", "O1444", "O1444",
                                                "O1444", "O1444", "O1444", "O1424", "O1422"}));
@@ -117,14 +117,14 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
         editSettings({"UPDATE Audio SET Amp = '9'"});
         test.line.clear();
 
-        click(window->Split);
+        click(window->splitButton);
 
         EXPECT_EQ(panel->properties().splitZones, !c.splitBefore);
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(c.matrixOn, c.storedAfter)});
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
-        EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
+        EXPECT_EQ(window->audioMatrixSwitch->matrixOn->value(), c.matrixOn);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }

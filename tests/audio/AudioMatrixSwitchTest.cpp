@@ -1,9 +1,10 @@
+#include "gui/AudioMatrixSwitch.h"
+
 #include "AudioPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/AMonoff.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/AudioSelector.h"
+#include "gui/ChoiceButton.h"
 
 #include <QTest>
 
@@ -48,13 +49,13 @@ TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyThe
         const QList<QStringList> video = rows("Video");
         test.line.clear();
 
-        click(window->AMonoff1->AudioMatrixOff);
+        click(window->audioMatrixSwitch->matrixOff);
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_EQ(audioSelections(*window), c.selections);
         EXPECT_FALSE(panel->properties().audioMatrix);
-        EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+        EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
         EXPECT_TRUE(panel->audio().dontChangeOff());
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, c.stored)});
         EXPECT_EQ(rows("Video"), video);
@@ -91,12 +92,12 @@ TEST_F(AudioMatrixSwitchTest, OnAfterOffBringsBackTheChoicesStoredBeforeOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo(c.video, c.split), storeAudio(true, "2314")});
-        click(window->AMonoff1->AudioMatrixOff);
+        click(window->audioMatrixSwitch->matrixOff);
         ASSERT_EQ(audioSelections(*window).first(), "1");
         ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
         test.line.clear();
 
-        click(window->AMonoff1->AudioMatrixOn);
+        click(window->audioMatrixSwitch->matrixOn);
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(selectedAudio(*window), c.shown);
@@ -130,8 +131,8 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
         // The click's own command, then the reload: AMP, PC, Zone A, Zone B by Zone A's follow,
         // Zone B, and the closing command.
         {"click on AMP PC2",
-         &Window1::AmpAudio,
-         &MatrixButtons::PC2,
+         &ControlPanelWindow::ampAudio,
+         &AudioSelector::pc2,
          By::Mouse,
          times(7, "O2422"),
          true,
@@ -139,8 +140,8 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
          {"PC2", "Mute", "PC2", "PC2"}},
         // Zone A's own follow comes last, after the reload inside its handler.
         {"click on Zone A A/V",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::AV,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::av,
          By::Mouse,
          commandList({"O1432"}) + times(7, "O1433"),
          true,
@@ -148,32 +149,32 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
          {"PC1", "Mute", "AV", "AV"}},
         // Space on the focused button is the operator's choice as much as a click.
         {"Space on AMP PC2",
-         &Window1::AmpAudio,
-         &MatrixButtons::PC2,
+         &ControlPanelWindow::ampAudio,
+         &AudioSelector::pc2,
          By::Space,
          times(7, "O2422"),
          true,
          audioRow(true, "2424"),
          {"PC2", "Mute", "PC2", "PC2"}},
         {"Space on Zone A A/V",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::AV,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::av,
          By::Space,
          commandList({"O1432"}) + times(7, "O1433"),
          true,
          audioRow(true, "1434"),
          {"PC1", "Mute", "AV", "AV"}},
         {"push of AMP PC2",
-         &Window1::AmpAudio,
-         &MatrixButtons::PC2,
+         &ControlPanelWindow::ampAudio,
+         &AudioSelector::pc2,
          By::Code,
          {"O2422"},
          false,
          audioRow(false, "4444"),
          {"PC2", "Mute", "PC2", "PC2"}},
         {"push of Zone A A/V",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::AV,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::av,
          By::Code,
          {"O1432", "O1433"},
          false,
@@ -183,7 +184,7 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo("1522", false), storeAudio(true, "4444")});
-        click(window->AMonoff1->AudioMatrixOff);
+        click(window->audioMatrixSwitch->matrixOff);
         ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "2"}));
         test.line.clear();
 
@@ -195,13 +196,13 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
             QTest::keyClick(choice(c.selector, c.button), Qt::Key_Space);
             break;
         case By::Code:
-            choice(c.selector, c.button)->Push();
+            choice(c.selector, c.button)->push();
             break;
         }
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
-        EXPECT_EQ(window->AMonoff1->AudioMatrixOn->Value(), c.matrixOn);
+        EXPECT_EQ(window->audioMatrixSwitch->matrixOn->value(), c.matrixOn);
         EXPECT_EQ(panel->audio().dontChangeOff(), !c.matrixOn);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{c.storedAfter});
         EXPECT_EQ(selectedAudio(*window), c.shown);
@@ -213,13 +214,13 @@ TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOpera
 // following the restored video to the end, and On still finds the choices made for On.
 TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStoredChoices) {
     startWith({storeVideo("2311", false), storeAudio(true, "3244")});
-    click(window->AMonoff1->AudioMatrixOff);
+    click(window->audioMatrixSwitch->matrixOff);
     ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "3244")});
 
     restart();
 
-    EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
-    EXPECT_FALSE(window->AMonoff1->AudioMatrixOn->Value());
+    EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
+    EXPECT_FALSE(window->audioMatrixSwitch->matrixOn->value());
     EXPECT_FALSE(panel->properties().audioMatrix);
     // Off follows the video from empty selections, and the load leaves it following.
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
@@ -229,7 +230,7 @@ TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStore
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
     test.line.clear();
 
-    click(window->AMonoff1->AudioMatrixOn);
+    click(window->audioMatrixSwitch->matrixOn);
 
     EXPECT_EQ(test.line.commands, times(6, "O3244"));
     EXPECT_EQ(selectedAudio(*window), (QStringList{"AV", "PC2", "Mute", "Mute"}));
@@ -242,11 +243,11 @@ TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStore
 // shows as a message.
 TEST_F(AudioMatrixSwitchTest, OffStoresTheModeOnceAndOnlyAfterTheStartHasFinished) {
     startWith({storeVideo("1555", false), storeAudio(false, "2314"), refuseAudioUpdates()});
-    ASSERT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    ASSERT_TRUE(window->audioMatrixSwitch->matrixOff->value());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
     test.line.clear();
 
-    click(window->AMonoff1->AudioMatrixOff);
+    click(window->audioMatrixSwitch->matrixOff);
 
     EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     // The start left every output following the video already.

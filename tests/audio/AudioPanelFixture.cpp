@@ -1,7 +1,7 @@
 #include "AudioPanelFixture.h"
 
-#include "gui/MatrixButtons.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/AudioSelector.h"
+#include "gui/ChoiceButton.h"
 
 #include <QFile>
 #include <QTest>
@@ -60,6 +60,6 @@ void AudioPanelFixture::click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-PushableRadioButton* AudioPanelFixture::choice(Selector selector, Choice button) const {
+ChoiceButton* AudioPanelFixture::choice(Selector selector, Choice button) const {
     return window.get()->*selector->*button;
 }

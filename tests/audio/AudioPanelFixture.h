@@ -7,16 +7,16 @@
 #include <QString>
 #include <QStringList>
 
-class MatrixButtons;
-class PushableRadioButton;
+class AudioSelector;
+class ChoiceButton;
 class QAbstractButton;
 
 // A shown panel started from a stored audio and video state of the test's choosing, so that a
 // test can click as the operator does and read back what was sent and stored.
 class AudioPanelFixture : public PanelFixture {
 protected:
-    using Selector = MatrixButtons* Window1::*;
-    using Choice = PushableRadioButton* MatrixButtons::*;
+    using Selector = AudioSelector* ControlPanelWindow::*;
+    using Choice = ChoiceButton* AudioSelector::*;
 
     // What the settings file refuses every update of the Audio row with, once
     // refuseAudioUpdates() is stored.
@@ -43,5 +43,5 @@ protected:
 
     // The operator's click: the mouse press (which a Push never makes), then the release.
     void click(QAbstractButton* button);
-    PushableRadioButton* choice(Selector selector, Choice button) const;
+    ChoiceButton* choice(Selector selector, Choice button) const;
 };

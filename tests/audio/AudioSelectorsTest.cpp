@@ -1,9 +1,9 @@
 #include "AudioPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/AMonoff.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/AudioMatrixSwitch.h"
+#include "gui/AudioSelector.h"
+#include "gui/ChoiceButton.h"
 
 using namespace PanelReadout;
 
@@ -33,8 +33,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1555",
          false,
          "1444",
-         &Window1::AmpAudio,
-         &MatrixButtons::Mute,
+         &ControlPanelWindow::ampAudio,
+         &AudioSelector::mute,
          {"O4444"},
          "4444",
          {"Mute", "Mute", "Mute", "Mute"},
@@ -44,8 +44,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1522",
          false,
          "2142",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::AV,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::av,
          {"O2134", "O2133"},
          "2132",
          {"PC2", "PC1", "AV", "AV"},
@@ -54,8 +54,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1523",
          true,
          "2142",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::PC1,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::pc1,
          {"O2112"},
          "2112",
          {"PC2", "PC1", "PC1", "PC2"},
@@ -64,8 +64,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1522",
          false,
          "2142",
-         &Window1::ZoneBAudio,
-         &MatrixButtons::PC1,
+         &ControlPanelWindow::zoneBAudio,
+         &AudioSelector::pc1,
          {"O2141"},
          "2142",
          {"PC2", "PC1", "Mute", "PC1"},
@@ -74,8 +74,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1523",
          true,
          "2142",
-         &Window1::ZoneBAudio,
-         &MatrixButtons::AV,
+         &ControlPanelWindow::zoneBAudio,
+         &AudioSelector::av,
          {"O2143"},
          "2143",
          {"PC2", "PC1", "Mute", "AV"},
@@ -85,8 +85,8 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1522",
          false,
          "2142",
-         &Window1::ZoneAAudio,
-         &MatrixButtons::Mute,
+         &ControlPanelWindow::zoneAAudio,
+         &AudioSelector::mute,
          {"O2144", "O2144"},
          "2142",
          {"PC2", "PC1", "Mute", "Mute"},
@@ -108,7 +108,7 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
         EXPECT_EQ(rows("Video"), video);
         EXPECT_EQ(selectedAudio(*window), c.shown);
         EXPECT_EQ(audioSelections(*window), c.selections);
-        EXPECT_TRUE(window->AMonoff1->AudioMatrixOn->Value());
+        EXPECT_TRUE(window->audioMatrixSwitch->matrixOn->value());
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }
@@ -126,7 +126,7 @@ TEST_F(AudioSelectorsTest, AStoredCodeOutsideTheChoicesIsReplacedByItsDefault) {
     EXPECT_TRUE(test.dialogs.messages().first().contains("Audio.Amp"));
     test.line.clear();
 
-    click(window->PCAudio->PC2);
+    click(window->pcAudio->pc2);
 
     EXPECT_EQ(test.line.commands, commandList({"O1244"}));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1242")});
@@ -145,12 +145,17 @@ TEST_F(AudioSelectorsTest, SetAudioPushesTheButtonOfAKnownCodeOnlyAndNothingElse
     };
     const QStringList unchanged = {"PC2", "PC1", "Mute", "Mute"};
     const Case cases[] = {
-        {"7 on PC", &Window1::PCAudio, "7", {}, "2142", unchanged},
-        {"empty on PC", &Window1::PCAudio, "", {}, "2142", unchanged},
-        {"12 on Zone A", &Window1::ZoneAAudio, "12", {}, "2142", unchanged},
-        {"3 on PC", &Window1::PCAudio, "3", {"O2344"}, "2342", {"PC2", "AV", "Mute", "Mute"}},
+        {"7 on PC", &ControlPanelWindow::pcAudio, "7", {}, "2142", unchanged},
+        {"empty on PC", &ControlPanelWindow::pcAudio, "", {}, "2142", unchanged},
+        {"12 on Zone A", &ControlPanelWindow::zoneAAudio, "12", {}, "2142", unchanged},
+        {"3 on PC",
+         &ControlPanelWindow::pcAudio,
+         "3",
+         {"O2344"},
+         "2342",
+         {"PC2", "AV", "Mute", "Mute"}},
         {"3 on Zone A",
-         &Window1::ZoneAAudio,
+         &ControlPanelWindow::zoneAAudio,
          "3",
          {"O2134", "O2133"},
          "2132",
@@ -159,7 +164,7 @@ TEST_F(AudioSelectorsTest, SetAudioPushesTheButtonOfAKnownCodeOnlyAndNothingElse
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo("1522", false), storeAudio(true, "2142")});
-        MatrixButtons* selector = window.get()->*c.selector;
+        AudioSelector* selector = window.get()->*c.selector;
         panel->audio().setSelection(outputOf(*window, selector), QString::fromLatin1(c.selection));
         test.line.clear();
 
@@ -180,20 +185,20 @@ TEST_F(AudioSelectorsTest, ARefusedStoreIsShownOnceRolledBackAndTheCommandStillG
     ASSERT_TRUE(test.dialogs.messages().isEmpty());
     test.line.clear();
 
-    click(window->AmpAudio->Mute);
+    click(window->ampAudio->mute);
 
     EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1444")});
     EXPECT_EQ(test.line.commands, commandList({"O4444"}));
     EXPECT_EQ(panel->audio().selection(AudioOutput::Amp), "4");
-    EXPECT_TRUE(window->AmpAudio->Mute->Value());
+    EXPECT_TRUE(window->ampAudio->mute->value());
 
     // A transaction left open would keep this connection from changing the file.
     editSettings({"DROP TRIGGER RefuseAudio"});
     test.dialogs.clear();
     test.line.clear();
 
-    click(window->AmpAudio->PC2);
+    click(window->ampAudio->pc2);
 
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "2444")});

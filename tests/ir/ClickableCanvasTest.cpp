@@ -17,15 +17,15 @@ struct Recorder {
     void attach(ClickableCanvas& canvas, std::optional<bool> mouseDownAnswer) {
         if (mouseDownAnswer) {
             canvas.onMouseDown([this, answer = *mouseDownAnswer](ClickableCanvas* c) {
-                events << QStringLiteral("MouseDown %1").arg(c->MouseDwn);
+                events << QStringLiteral("MouseDown %1").arg(c->mouseIsDown);
                 return answer;
             });
         }
         QObject::connect(&canvas, &ClickableCanvas::Action, [this](ClickableCanvas* c) {
-            events << QStringLiteral("Action %1").arg(c->MouseDwn);
+            events << QStringLiteral("Action %1").arg(c->mouseIsDown);
         });
         QObject::connect(&canvas, &ClickableCanvas::MouseUp, [this](ClickableCanvas* c) {
-            events << QStringLiteral("MouseUp %1").arg(c->MouseDwn);
+            events << QStringLiteral("MouseUp %1").arg(c->mouseIsDown);
         });
     }
 };
@@ -48,14 +48,14 @@ TEST(ClickableCanvasTest, ThePressActsUnlessTheOwnerHandledItAndTheReleaseOnlyRe
         canvas.show();
         Recorder owner;
         owner.attach(canvas, c.mouseDownAnswer);
-        EXPECT_FALSE(canvas.MouseDwn);
+        EXPECT_FALSE(canvas.mouseIsDown);
 
         QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(50, 30));
-        EXPECT_TRUE(canvas.MouseDwn);
+        EXPECT_TRUE(canvas.mouseIsDown);
         EXPECT_EQ(owner.events, c.afterPress);
 
         QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(50, 30));
-        EXPECT_FALSE(canvas.MouseDwn);
+        EXPECT_FALSE(canvas.mouseIsDown);
         EXPECT_EQ(owner.events, c.afterPress + QStringList{"MouseUp 0"});
     }
 }
@@ -72,7 +72,7 @@ TEST(ClickableCanvasTest, APressWhoseWindowIsTakenAwayEndsThere) {
     QEvent deactivated(QEvent::WindowDeactivate);
     QApplication::sendEvent(&canvas, &deactivated);
 
-    EXPECT_FALSE(canvas.MouseDwn);
+    EXPECT_FALSE(canvas.mouseIsDown);
     EXPECT_EQ(owner.events, (QStringList{"MouseDown 1", "Action 1", "MouseUp 0"}));
     // Deactivation without a press going on reports nothing.
     QApplication::sendEvent(&canvas, &deactivated);
@@ -84,7 +84,7 @@ TEST(ClickableCanvasTest, TheOwnerPaintsTheCanvasAndMyPicIsNotDrawnByItself) {
     canvas.resize(20, 10);
     QPixmap red(20, 10);
     red.fill(Qt::red);
-    canvas.MyPic = red;
+    canvas.picture = red;
     QObject::connect(&canvas, &ClickableCanvas::Paint, [](ClickableCanvas* c, QPainter& g) {
         g.fillRect(QRect(0, 0, c->width() / 2, c->height()), Qt::blue);
     });

@@ -1,9 +1,8 @@
-#include "gui/IRControl.h"
-
 #include "PanelFixture.h"
 #include "Printing.h"
+#include "gui/BevelButton.h"
 #include "gui/ClickableCanvas.h"
-#include "gui/PushableBevel.h"
+#include "gui/IRControlWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,9 +40,9 @@ const KeySpec kKeys[] = {
 const QStringList kDeviceItems = {"AV Source 1", "AV Source 2", "AV Source 3", "AV Source 4"};
 const QColor kFrameColour(0x00, 0x33, 0x99);
 
-using Button = PushableBevel* Window1::*;
-const Button kAVButtons[] = {&Window1::AV1Source, &Window1::AV2Source, &Window1::AV3Source,
-                             &Window1::AV4Source};
+using Button = BevelButton* ControlPanelWindow::*;
+const Button kAVButtons[] = {&ControlPanelWindow::av1Source, &ControlPanelWindow::av2Source,
+                             &ControlPanelWindow::av3Source, &ControlPanelWindow::av4Source};
 
 // What a widget's own paint handler drew, on a transparent ground.
 QImage painted(QWidget* widget) {
@@ -64,10 +63,10 @@ protected:
         test.line.clear();
     }
 
-    IRControl* irWindow() { return window->irControl(); }
+    IRControlWindow* irWindow() { return window->irControl(); }
 
     void press(int key) {
-        QTest::mouseClick(irWindow()->ControlButton[static_cast<size_t>(key)], Qt::LeftButton);
+        QTest::mouseClick(irWindow()->keys[static_cast<size_t>(key)], Qt::LeftButton);
     }
 
     // Where a newly opened panel belongs: 10 to the right of the main window, tops level.
@@ -88,7 +87,7 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     ASSERT_EQ(window->openIRControl(), nullptr);
     EXPECT_FALSE(panel->ir().isShown());
 
-    IRControl* ir = window->irControl();
+    IRControlWindow* ir = window->irControl();
 
     ASSERT_NE(ir, nullptr);
     EXPECT_EQ(window->openIRControl(), ir);
@@ -103,26 +102,26 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     EXPECT_LT(ir->minimumWidth(), 422);
     EXPECT_GT(ir->maximumWidth(), 844);
 
-    EXPECT_EQ(ir->Label1->text(), "Device:");
-    EXPECT_EQ(ir->Label1->geometry(), QRect(89, 24, 70, 20));
-    EXPECT_EQ(ir->Device->geometry(), QRect(160, 23, 189, 20));
+    EXPECT_EQ(ir->deviceLabel->text(), "Device:");
+    EXPECT_EQ(ir->deviceLabel->geometry(), QRect(89, 24, 70, 20));
+    EXPECT_EQ(ir->deviceMenu->geometry(), QRect(160, 23, 189, 20));
     QStringList items;
-    for (int row = 0; row < ir->Device->count(); ++row)
-        items << ir->Device->itemText(row);
+    for (int row = 0; row < ir->deviceMenu->count(); ++row)
+        items << ir->deviceMenu->itemText(row);
     EXPECT_EQ(items, kDeviceItems);
     // Start-up pushed AV1, so the panel addresses source 1.
-    EXPECT_EQ(ir->Device->currentIndex(), 0);
+    EXPECT_EQ(ir->deviceMenu->currentIndex(), 0);
 
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        EXPECT_EQ(ir->ControlButton[i]->geometry(), QRect(kKeys[i].place, QSize(100, 60)));
-        EXPECT_FALSE(ir->ControlButton[i]->MouseDwn);
-        EXPECT_EQ(ir->Icons[0][i].cacheKey(), pictures.get(kKeys[i].normal).cacheKey());
-        EXPECT_EQ(ir->Icons[1][i].cacheKey(), pictures.get(kKeys[i].pressed).cacheKey());
+        EXPECT_EQ(ir->keys[i]->geometry(), QRect(kKeys[i].place, QSize(100, 60)));
+        EXPECT_FALSE(ir->keys[i]->mouseIsDown);
+        EXPECT_EQ(ir->keyFaces[0][i].cacheKey(), pictures.get(kKeys[i].normal).cacheKey());
+        EXPECT_EQ(ir->keyFaces[1][i].cacheKey(), pictures.get(kKeys[i].pressed).cacheKey());
     }
-    EXPECT_EQ(ir->IRLearnTimer->interval(), 250);
-    EXPECT_FALSE(ir->IRLearnTimer->isSingleShot());
-    EXPECT_FALSE(ir->IRLearnTimer->isActive());
+    EXPECT_EQ(ir->learnTimer->interval(), 250);
+    EXPECT_FALSE(ir->learnTimer->isSingleShot());
+    EXPECT_FALSE(ir->learnTimer->isActive());
     EXPECT_EQ(ir->model().learningKey(), 0);
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
@@ -141,9 +140,9 @@ TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("row %1, %2").arg(c.device).arg(kKeys[c.key].name).toStdString());
-        irWindow()->Device->setCurrentIndex(c.device);
+        irWindow()->deviceMenu->setCurrentIndex(c.device);
         test.line.clear();
-        ClickableCanvas* key = irWindow()->ControlButton[static_cast<size_t>(c.key)];
+        ClickableCanvas* key = irWindow()->keys[static_cast<size_t>(c.key)];
 
         // Sent on the press, before the mouse is released.
         QTest::mousePress(key, Qt::LeftButton);
@@ -174,7 +173,7 @@ TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (IRControl* open = window->openIRControl())
+        if (IRControlWindow* open = window->openIRControl())
             open->close();
         window->setGeometry(c.main);
         const QRect main = window->frameGeometry();
@@ -197,11 +196,11 @@ TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
 // Keyboard users and assistive tools reach every key as a button: Tab brings the focus to it,
 // Space and Return press it as the mouse does, a screen reader names it and can press it.
 TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPress) {
-    IRControl* ir = irWindow();
-    ir->Device->setCurrentIndex(1);
+    IRControlWindow* ir = irWindow();
+    ir->deviceMenu->setCurrentIndex(1);
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        ClickableCanvas* key = ir->ControlButton[i];
+        ClickableCanvas* key = ir->keys[i];
         const QByteArray sent = QByteArray("I12") + kKeys[i].digit;
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
         ASSERT_NE(spoken, nullptr);
@@ -213,9 +212,9 @@ TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPres
             test.line.clear();
             QTest::keyPress(key, pressing);
             EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
-            EXPECT_TRUE(key->MouseDwn) << "pressed face while the key is held";
+            EXPECT_TRUE(key->mouseIsDown) << "pressed face while the key is held";
             QTest::keyRelease(key, pressing);
-            EXPECT_FALSE(key->MouseDwn);
+            EXPECT_FALSE(key->mouseIsDown);
         }
 
         test.line.clear();
@@ -224,7 +223,7 @@ TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPres
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(test.line.commands, QList<QByteArray>{sent});
-        EXPECT_FALSE(key->MouseDwn);
+        EXPECT_FALSE(key->mouseIsDown);
 
         // Other keys are not the button's.
         test.line.clear();
@@ -236,18 +235,18 @@ TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPres
     // Tab walks from the pop-up through the keys in their order.
     ir->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ir));
-    ir->Device->setFocus(Qt::TabFocusReason);
+    ir->deviceMenu->setFocus(Qt::TabFocusReason);
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), ir->ControlButton[i]) << kKeys[i].name;
+        EXPECT_EQ(QApplication::focusWidget(), ir->keys[i]) << kKeys[i].name;
     }
 }
 
 // A screen reader names the pop-up by the label beside it.
 TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
-    IRControl* ir = irWindow();
-    EXPECT_EQ(ir->Label1->buddy(), ir->Device);
-    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->Device);
+    IRControlWindow* ir = irWindow();
+    EXPECT_EQ(ir->deviceLabel->buddy(), ir->deviceMenu);
+    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->deviceMenu);
     ASSERT_NE(popUp, nullptr);
     QStringList labels;
     for (const auto& [label, relation] : popUp->relations(QAccessible::Label))
@@ -256,10 +255,10 @@ TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
-    IRControl* ir = irWindow();
+    IRControlWindow* ir = irWindow();
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        ClickableCanvas* key = ir->ControlButton[i];
+        ClickableCanvas* key = ir->keys[i];
         const QImage normal = image(pictures.get(kKeys[i].normal));
         const QImage pressed = image(pictures.get(kKeys[i].pressed));
         ASSERT_EQ(normal.size(), key->size());
@@ -267,20 +266,20 @@ TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
         EXPECT_TRUE(painted(key) == normal);
 
         QTest::mousePress(key, Qt::LeftButton);
-        EXPECT_TRUE(key->MouseDwn);
+        EXPECT_TRUE(key->mouseIsDown);
         EXPECT_TRUE(painted(key) == pressed);
 
         QTest::mouseRelease(key, Qt::LeftButton);
-        EXPECT_FALSE(key->MouseDwn);
+        EXPECT_FALSE(key->mouseIsDown);
         EXPECT_TRUE(painted(key) == normal);
     }
 }
 
 TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
-    IRControl* ir = irWindow();
-    ir->Icons[0][4] = QPixmap();
-    ir->Icons[1][4] = QPixmap();
-    ClickableCanvas* pause = ir->ControlButton[4];
+    IRControlWindow* ir = irWindow();
+    ir->keyFaces[0][4] = QPixmap();
+    ir->keyFaces[1][4] = QPixmap();
+    ClickableCanvas* pause = ir->keys[4];
 
     QTest::mousePress(pause, Qt::LeftButton);
     const QImage whilePressed = painted(pause);
@@ -294,7 +293,7 @@ TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
 }
 
 TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
-    IRControl* ir = irWindow();
+    IRControlWindow* ir = irWindow();
     EXPECT_EQ(ir->frameBorderWidth(), 5);
     EXPECT_EQ(ir->frameRect(), QRect(10, 10, 402, 462));
 
@@ -303,10 +302,10 @@ TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
 
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        EXPECT_EQ(ir->ControlButton[i]->geometry(), QRect(kKeys[i].place * 2, QSize(200, 120)));
+        EXPECT_EQ(ir->keys[i]->geometry(), QRect(kKeys[i].place * 2, QSize(200, 120)));
     }
-    EXPECT_EQ(ir->Label1->geometry(), QRect(178, 48, 140, 40));
-    EXPECT_EQ(ir->Device->geometry(), QRect(320, 46, 378, 40));
+    EXPECT_EQ(ir->deviceLabel->geometry(), QRect(178, 48, 140, 40));
+    EXPECT_EQ(ir->deviceMenu->geometry(), QRect(320, 46, 378, 40));
     EXPECT_EQ(ir->frameBorderWidth(), 10);
     EXPECT_EQ(ir->frameRect(), QRect(10, 10, 824, 944));
 
@@ -340,23 +339,23 @@ TEST_F(IRControlTest, TheDevicePopUpStartsAtTheLastAVSourceClickedOrEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.avSourceNum);
-        if (IRControl* open = window->openIRControl())
+        if (IRControlWindow* open = window->openIRControl())
             open->close();
         panel->ir().setAVSourceNumber(c.avSourceNum);
 
-        IRControl* ir = window->irControl();
+        IRControlWindow* ir = window->irControl();
 
-        EXPECT_EQ(ir->Device->currentIndex(), c.row);
-        EXPECT_EQ(ir->Device->currentText(), c.text);
-        EXPECT_EQ(ir->Device->count(), 4);
+        EXPECT_EQ(ir->deviceMenu->currentIndex(), c.row);
+        EXPECT_EQ(ir->deviceMenu->currentText(), c.text);
+        EXPECT_EQ(ir->deviceMenu->count(), 4);
     }
 }
 
 TEST_F(IRControlTest, WithNoSourceChosenUpSendsSourceZero) {
     // As before any A/V source button has run: no source in the pop-up.
     panel->ir().setAVSourceNumber(0);
-    IRControl* ir = irWindow();
-    ASSERT_EQ(ir->Device->currentIndex(), -1);
+    IRControlWindow* ir = irWindow();
+    ASSERT_EQ(ir->deviceMenu->currentIndex(), -1);
 
     press(0);
 
@@ -373,21 +372,21 @@ TEST_F(IRControlTest, AnAVSourceClickOnTheMainWindowSelectsThatSourceInThePopUp)
     // The buttons captioned AV2 and AV3 send each other's numbers, but the pop-up follows the
     // caption.
     const Case cases[] = {
-        {&Window1::AV3Source, 2, {"A2", "V1555"}},
-        {&Window1::AV2Source, 1, {"A3", "V1555"}},
-        {&Window1::AV4Source, 3, {"A4", "V1555"}},
-        {&Window1::AV1Source, 0, {"A1", "V1555"}},
+        {&ControlPanelWindow::av3Source, 2, {"A2", "V1555"}},
+        {&ControlPanelWindow::av2Source, 1, {"A3", "V1555"}},
+        {&ControlPanelWindow::av4Source, 3, {"A4", "V1555"}},
+        {&ControlPanelWindow::av1Source, 0, {"A1", "V1555"}},
     };
-    IRControl* ir = irWindow();
+    IRControlWindow* ir = irWindow();
     for (const Case& c : cases) {
-        PushableBevel* button = window.get()->*c.button;
+        BevelButton* button = window.get()->*c.button;
         SCOPED_TRACE(button->objectName().toStdString());
         test.line.clear();
 
         button->click();
 
-        EXPECT_EQ(ir->Device->currentIndex(), c.row);
-        EXPECT_EQ(ir->Device->currentText(), kDeviceItems[c.row]);
+        EXPECT_EQ(ir->deviceMenu->currentIndex(), c.row);
+        EXPECT_EQ(ir->deviceMenu->currentText(), kDeviceItems[c.row]);
         EXPECT_EQ(test.line.commands, c.sent);
     }
     // Then a key plays the source the operator last chose on the main window.
@@ -397,7 +396,7 @@ TEST_F(IRControlTest, AnAVSourceClickOnTheMainWindowSelectsThatSourceInThePopUp)
 }
 
 TEST_F(IRControlTest, AnAVSourceClickWithThePanelClosedOpensNothing) {
-    window->AV3Source->click();
+    window->av3Source->click();
 
     EXPECT_EQ(window->openIRControl(), nullptr);
     EXPECT_FALSE(panel->ir().isShown());
@@ -405,37 +404,37 @@ TEST_F(IRControlTest, AnAVSourceClickWithThePanelClosedOpensNothing) {
 }
 
 TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt) {
-    IRControl* ir = irWindow();
+    IRControlWindow* ir = irWindow();
     panel->ir().setLearning(true);
     press(6);
     panel->ir().setLearning(false);
-    ir->IRLearnTimer->stop();
+    ir->learnTimer->stop();
 
     ir->hide();
 
     EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(window->openIRControl(), ir);
-    window->AV4Source->click();
+    window->av4Source->click();
     EXPECT_FALSE(ir->isVisible());
-    EXPECT_EQ(ir->Device->currentIndex(), 3);
+    EXPECT_EQ(ir->deviceMenu->currentIndex(), 3);
 
     ir->show();
     EXPECT_EQ(window->irControl(), ir);
     EXPECT_EQ(ir->model().learningKey(), 7);
-    EXPECT_EQ(ir->Device->currentIndex(), 3);
+    EXPECT_EQ(ir->deviceMenu->currentIndex(), 3);
     EXPECT_TRUE(panel->ir().isShown());
 }
 
 TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
-    IRControl* ir = irWindow();
+    IRControlWindow* ir = irWindow();
     panel->ir().setLearning(true);
     press(4);
     panel->ir().setLearning(false);
     ASSERT_EQ(ir->model().learningKey(), 5);
-    ASSERT_TRUE(ir->IRLearnTimer->isActive());
-    window->AV3Source->click();
-    ASSERT_EQ(ir->Device->currentIndex(), 2);
-    const QPointer<IRControl> closed(ir);
+    ASSERT_TRUE(ir->learnTimer->isActive());
+    window->av3Source->click();
+    ASSERT_EQ(ir->deviceMenu->currentIndex(), 2);
+    const QPointer<IRControlWindow> closed(ir);
 
     EXPECT_TRUE(ir->close());
 
@@ -444,18 +443,18 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     runDeferredDeletes();
     EXPECT_TRUE(closed.isNull());
     // Closed, the panel no longer follows the main window's source buttons.
-    window->AV2Source->click();
+    window->av2Source->click();
     EXPECT_EQ(window->openIRControl(), nullptr);
 
     window->setGeometry(120, 80, 200, 150);
-    IRControl* fresh = window->irControl();
+    IRControlWindow* fresh = window->irControl();
 
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(fresh->model().learningKey(), 0);
-    EXPECT_FALSE(fresh->IRLearnTimer->isActive());
-    EXPECT_EQ(fresh->Device->currentIndex(), 1);
+    EXPECT_FALSE(fresh->learnTimer->isActive());
+    EXPECT_EQ(fresh->deviceMenu->currentIndex(), 1);
     EXPECT_EQ(fresh->frameGeometry().topLeft(), besideMainWindow());
 }
 

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 #include "Printing.h"
+#include "gui/BevelButton.h"
 #include "gui/ClickableCanvas.h"
-#include "gui/IRControl.h"
-#include "gui/PushableBevel.h"
-#include "gui/StatusContainer.h"
+#include "gui/IRControlWindow.h"
+#include "gui/StatusLineView.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +24,7 @@ const QString kLearningMode = "IR Learning Mode - Click RESET to stop";
 const QString kPressRemote = "Press the button on the IR Remote Controller";
 const QString kLearning = "Now learning the new command";
 
-using Button = PushableBevel* Window1::*;
+using Button = BevelButton* ControlPanelWindow::*;
 
 // What reached the screen and what of the operator's input was handled: the text of each label
 // as it was painted, the area of a window that was painted, and every input event delivered.
@@ -110,10 +110,10 @@ protected:
         // The main window hides "System ready" while a command is written; look at the whole
         // status line just then.
         session->setSysReadyVisibility([this](bool visible) {
-            StatusContainer& status = *window->StatusContainer1;
+            StatusLineView& status = *window->statusLine;
             if (!visible)
-                atWrite << StatusAtWrite{status.SysReady->text(), status.SplitText->text()};
-            status.SysReady->setVisible(visible);
+                atWrite << StatusAtWrite{status.readyText->text(), status.splitText->text()};
+            status.readyText->setVisible(visible);
         });
     }
 
@@ -123,11 +123,11 @@ protected:
         panel->ir().learnIR();
     }
 
-    IRControl* irWindow() const { return window->openIRControl(); }
+    IRControlWindow* irWindow() const { return window->openIRControl(); }
 
     void pressKey(int index) {
         ASSERT_NE(irWindow(), nullptr);
-        QTest::mouseClick(irWindow()->ControlButton[static_cast<size_t>(index)], Qt::LeftButton);
+        QTest::mouseClick(irWindow()->keys[static_cast<size_t>(index)], Qt::LeftButton);
     }
 
     void click(Button button) { (window.get()->*button)->click(); }
@@ -135,11 +135,11 @@ protected:
     // The learning timer's tick, as its period ends.
     void tick() {
         ASSERT_NE(irWindow(), nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(irWindow()->IRLearnTimer, "timeout"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(irWindow()->learnTimer, "timeout"));
     }
 
     QStringList messages() const { return test.dialogs.messages(); }
-    StatusContainer& status() const { return *window->StatusContainer1; }
+    StatusLineView& status() const { return *window->statusLine; }
 
     QList<Shown> shown;
     QList<StatusAtWrite> atWrite;
@@ -153,26 +153,26 @@ TEST_F(IRLearningTest, EnteringLearningModeTurnsTheStatusLineYellowAndAsksForAKe
     EXPECT_EQ(shown, (QList<Shown>{{kChooseKey, {}, start}}));
     EXPECT_TRUE(status().backgroundOn());
     EXPECT_EQ(status().palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_EQ(status().SysReady->text(), kLearningMode);
-    EXPECT_EQ(status().SplitText->text(), kChooseKey);
-    EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
+    EXPECT_EQ(status().readyText->text(), kLearningMode);
+    EXPECT_EQ(status().splitText->text(), kChooseKey);
+    EXPECT_TRUE(status().splitText->isVisibleTo(window.get()));
     ASSERT_NE(irWindow(), nullptr);
-    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_FALSE(irWindow()->learnTimer->isActive());
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
 TEST_F(IRLearningTest, TheSplitLineTakesThePromptOnlyAfterTheOperatorClosedIt) {
     duringMessage = [this](const QString&) {
-        EXPECT_EQ(status().SysReady->text(), kLearningMode);
+        EXPECT_EQ(status().readyText->text(), kLearningMode);
         EXPECT_TRUE(status().backgroundOn());
-        EXPECT_EQ(status().SplitText->text(), "Split Mode Enabled");
-        EXPECT_FALSE(status().SplitText->isVisibleTo(window.get()));
+        EXPECT_EQ(status().splitText->text(), "Split Mode Enabled");
+        EXPECT_FALSE(status().splitText->isVisibleTo(window.get()));
     };
 
     enterLearningMode();
 
     ASSERT_EQ(messages(), QStringList{kChooseKey});
-    EXPECT_EQ(status().SplitText->text(), kChooseKey);
+    EXPECT_EQ(status().splitText->text(), kChooseKey);
 }
 
 TEST_F(IRLearningTest, OutsideLearningModeLearnIRDoesNothing) {
@@ -181,7 +181,7 @@ TEST_F(IRLearningTest, OutsideLearningModeLearnIRDoesNothing) {
     EXPECT_EQ(irWindow(), nullptr);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(status().backgroundOn());
-    EXPECT_EQ(status().SysReady->text(), "System ready for commands");
+    EXPECT_EQ(status().readyText->text(), "System ready for commands");
 }
 
 TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds) {
@@ -190,10 +190,10 @@ TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds)
     pressKey(0);
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
     EXPECT_EQ(irWindow()->model().learningKey(), 1);
-    EXPECT_TRUE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_TRUE(irWindow()->learnTimer->isActive());
     EXPECT_TRUE(test.line.commands.isEmpty());
 
-    click(&Window1::AV1Source);
+    click(&ControlPanelWindow::av1Source);
     EXPECT_TRUE(test.line.commands.isEmpty());
     EXPECT_TRUE(panel->ir().avButtonPressed());
     EXPECT_EQ(panel->ir().avSourceNumber(), 1);
@@ -213,11 +213,11 @@ TEST_F(IRLearningTest, UpThenAV1TeachesI211AndAsksForTheNextKeyAfterFiveSeconds)
                                 {kChooseKey, {"I211"}, stepStart + 10 + 5000},
                             }));
     EXPECT_FALSE(panel->ir().avButtonPressed());
-    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_FALSE(irWindow()->learnTimer->isActive());
     EXPECT_TRUE(panel->ir().isLearning());
-    EXPECT_EQ(status().SysReady->text(), kLearningMode);
-    EXPECT_EQ(status().SplitText->text(), kChooseKey);
-    EXPECT_TRUE(status().SplitText->isVisibleTo(window.get()));
+    EXPECT_EQ(status().readyText->text(), kLearningMode);
+    EXPECT_EQ(status().splitText->text(), kChooseKey);
+    EXPECT_TRUE(status().splitText->isVisibleTo(window.get()));
     EXPECT_TRUE(status().backgroundOn());
 
     // Back to waiting for a key: further ticks teach nothing.
@@ -234,24 +234,24 @@ TEST_F(IRLearningTest, TheWaitBeginsWithThePromptsOnScreenAndLetsNoInputThrough)
     enterLearningMode();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(irWindow()));
     pressKey(0);
-    click(&Window1::AV1Source);
+    click(&ControlPanelWindow::av1Source);
     QCoreApplication::processEvents();
 
-    ScreenWatch screen({status().SysReady, status().SplitText}, window->canvas());
+    ScreenWatch screen({status().readyText, status().splitText}, window->canvas());
     duringMessage = [&](const QString& text) {
         if (text != kAimRemote)
             return;
         // Whatever was drawn before the box closed is hidden behind it.
         screen.clear();
         // The operator clicks AV2 and presses F1 as soon as the box has gone.
-        const QPoint middle = window->AV2Source->rect().center();
-        QCoreApplication::postEvent(window->AV2Source,
+        const QPoint middle = window->av2Source->rect().center();
+        QCoreApplication::postEvent(window->av2Source,
                                     new QMouseEvent(QEvent::MouseButtonPress, middle,
-                                                    window->AV2Source->mapToGlobal(middle),
+                                                    window->av2Source->mapToGlobal(middle),
                                                     Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(window->AV2Source,
+        QCoreApplication::postEvent(window->av2Source,
                                     new QMouseEvent(QEvent::MouseButtonRelease, middle,
-                                                    window->AV2Source->mapToGlobal(middle),
+                                                    window->av2Source->mapToGlobal(middle),
                                                     Qt::LeftButton, Qt::NoButton, {}));
         QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, {}));
     };
@@ -270,7 +270,7 @@ TEST_F(IRLearningTest, TheWaitBeginsWithThePromptsOnScreenAndLetsNoInputThrough)
 
     tick();
     test.clock.onDelay({});
-    QCoreApplication::removePostedEvents(window->AV2Source);
+    QCoreApplication::removePostedEvents(window->av2Source);
     QCoreApplication::removePostedEvents(window.get());
 
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I211"});
@@ -290,9 +290,9 @@ TEST_F(IRLearningTest, EachKeyAndSourceGiveTheirLearnCommandOneAfterAnother) {
     };
     // The source digit is the caption's number: AV3 sends "A2" but is source 3 here.
     const Case cases[] = {
-        {11, &Window1::AV4Source, "I24C"}, {9, &Window1::AV2Source, "I22A"},
-        {2, &Window1::AV3Source, "I233"},  {10, &Window1::AV1Source, "I21B"},
-        {8, &Window1::AV3Source, "I239"},
+        {11, &ControlPanelWindow::av4Source, "I24C"}, {9, &ControlPanelWindow::av2Source, "I22A"},
+        {2, &ControlPanelWindow::av3Source, "I233"},  {10, &ControlPanelWindow::av1Source, "I21B"},
+        {8, &ControlPanelWindow::av3Source, "I239"},
     };
     enterLearningMode();
     for (const Case& c : cases) {
@@ -307,14 +307,14 @@ TEST_F(IRLearningTest, EachKeyAndSourceGiveTheirLearnCommandOneAfterAnother) {
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
         EXPECT_EQ(messages(), (QStringList{kChooseSource, kAimRemote, kChooseKey}));
         EXPECT_EQ(irWindow()->model().learningKey(), c.key + 1);
-        EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
+        EXPECT_FALSE(irWindow()->learnTimer->isActive());
     }
 }
 
 TEST_F(IRLearningTest, ATickFromInsideTheStepsOwnMessageStartsNoSecondStep) {
     enterLearningMode();
     pressKey(0);
-    click(&Window1::AV1Source);
+    click(&ControlPanelWindow::av1Source);
     // The operator takes a while to read the message: the timer comes due twice meanwhile.
     int nestedTicks = 0;
     duringMessage = [&](const QString& text) {
@@ -335,17 +335,17 @@ TEST_F(IRLearningTest, ATickFromInsideTheStepsOwnMessageStartsNoSecondStep) {
     // The next source click is taught as usual.
     test.line.clear();
     pressKey(1);
-    click(&Window1::AV2Source);
+    click(&ControlPanelWindow::av2Source);
     tick();
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I222"});
 }
 
 TEST_F(IRLearningTest, ASourceClickedBeforeTheKeyChangesNothingAndIsTaughtOnTheFirstTick) {
     enterLearningMode();
-    ASSERT_EQ(irWindow()->Device->currentIndex(), 0);
+    ASSERT_EQ(irWindow()->deviceMenu->currentIndex(), 0);
     const auto storedVideo = rows("Video");
 
-    click(&Window1::AV3Source);
+    click(&ControlPanelWindow::av3Source);
 
     EXPECT_TRUE(test.line.commands.isEmpty());
     EXPECT_EQ(panel->ir().avSourceNumber(), 3);
@@ -353,14 +353,14 @@ TEST_F(IRLearningTest, ASourceClickedBeforeTheKeyChangesNothingAndIsTaughtOnTheF
     EXPECT_EQ(panel->properties().avSource, "A1");
     EXPECT_EQ(rows("Video"), storedVideo);
     // Learning clicks do not move the pop-up either.
-    EXPECT_EQ(irWindow()->Device->currentIndex(), 0);
+    EXPECT_EQ(irWindow()->deviceMenu->currentIndex(), 0);
     // The face shows the source named for learning, not the one the device is switched to.
-    EXPECT_TRUE(window->AV3Source->Value());
-    EXPECT_FALSE(window->AV1Source->Value());
-    EXPECT_FALSE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_TRUE(window->av3Source->value());
+    EXPECT_FALSE(window->av1Source->value());
+    EXPECT_FALSE(irWindow()->learnTimer->isActive());
 
     pressKey(4);
-    ASSERT_TRUE(irWindow()->IRLearnTimer->isActive());
+    ASSERT_TRUE(irWindow()->learnTimer->isActive());
     tick();
 
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I235"});
@@ -374,10 +374,10 @@ TEST_F(IRLearningTest, ChoosingAnotherKeyBeforeTheSourceReplacesIt) {
     pressKey(6);
 
     EXPECT_EQ(irWindow()->model().learningKey(), 7);
-    EXPECT_TRUE(irWindow()->IRLearnTimer->isActive());
+    EXPECT_TRUE(irWindow()->learnTimer->isActive());
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource, kChooseSource}));
     EXPECT_TRUE(test.line.commands.isEmpty());
-    click(&Window1::AV2Source);
+    click(&ControlPanelWindow::av2Source);
     tick();
     EXPECT_EQ(test.line.commands, QList<QByteArray>{"I227"});
 }
@@ -388,26 +388,26 @@ TEST_F(IRLearningTest, AfterLearningModeEndsSourceClicksSwitchSourcesAndTeachNot
     // Reset ends learning mode; the timer it leaves running finds nothing to do.
     panel->ir().setLearning(false);
 
-    click(&Window1::AV2Source);
+    click(&ControlPanelWindow::av2Source);
     tick();
 
     EXPECT_FALSE(panel->ir().avButtonPressed());
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A3", "V1555"}));
-    EXPECT_EQ(irWindow()->Device->currentIndex(), 1);
+    EXPECT_EQ(irWindow()->deviceMenu->currentIndex(), 1);
     EXPECT_EQ(messages(), (QStringList{kChooseKey, kChooseSource}));
 }
 
 TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
     struct Case {
         const char* name;
-        std::function<void(Window1&)> before;
+        std::function<void(ControlPanelWindow&)> before;
         bool samePanel;
     };
     const Case cases[] = {
-        {"never opened", [](Window1&) {}, false},
-        {"closed", [](Window1& w) { w.irControl()->close(); }, false},
-        {"hidden", [](Window1& w) { w.irControl()->hide(); }, true},
-        {"showing", [](Window1& w) { w.irControl(); }, true},
+        {"never opened", [](ControlPanelWindow&) {}, false},
+        {"closed", [](ControlPanelWindow& w) { w.irControl()->close(); }, false},
+        {"hidden", [](ControlPanelWindow& w) { w.irControl()->hide(); }, true},
+        {"showing", [](ControlPanelWindow& w) { w.irControl(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,11 +415,11 @@ TEST_F(IRLearningTest, EnteringLearningModeShowsThePanelWhateverBecameOfIt) {
         // Small enough for the panel to fit beside it on the test screen.
         window->setGeometry(64, 48, 200, 150);
         c.before(*window);
-        const IRControl* before = window->openIRControl();
+        const IRControlWindow* before = window->openIRControl();
 
         enterLearningMode();
 
-        IRControl* ir = window->openIRControl();
+        IRControlWindow* ir = window->openIRControl();
         ASSERT_NE(ir, nullptr);
         EXPECT_EQ(ir == before, c.samePanel);
         EXPECT_TRUE(ir->isVisible());

@@ -1,7 +1,7 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
+#include "gui/BevelButton.h"
 #include "model/ButtonControl.h"
 
 #include <QMenu>
@@ -10,13 +10,13 @@ using namespace PanelReadout;
 
 namespace {
 
-using Button = PushableBevel* Window1::*;
+using Button = BevelButton* ControlPanelWindow::*;
 
 const QStringList kDefaultVideoRow = {"1", "5", "5", "5", "A1", "0", "0", "0", "0"};
 
 class AVSourceAndScalerTest : public FreshPanelFixture {
 protected:
-    PushableBevel* button(Button member) const { return window.get()->*member; }
+    BevelButton* button(Button member) const { return window.get()->*member; }
 
     // Everything but the audio and port zone traffic, in line order.
     QList<QByteArray> videoSideCommands() const {
@@ -37,20 +37,20 @@ TEST_F(AVSourceAndScalerTest, EachAVSourceButtonSendsItsSourceThenTheVideoComman
     };
     // The buttons captioned AV2 and AV3 send each other's numbers.
     const Case cases[] = {
-        {&Window1::AV2Source, 2, "A3"},
-        {&Window1::AV3Source, 3, "A2"},
-        {&Window1::AV4Source, 4, "A4"},
-        {&Window1::AV1Source, 1, "A1"},
+        {&ControlPanelWindow::av2Source, 2, "A3"},
+        {&ControlPanelWindow::av3Source, 3, "A2"},
+        {&ControlPanelWindow::av4Source, 4, "A4"},
+        {&ControlPanelWindow::av1Source, 1, "A1"},
     };
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(button(c.button)->objectName().toStdString());
-        for (Button each :
-             {&Window1::AV1Source, &Window1::AV2Source, &Window1::AV3Source, &Window1::AV4Source})
+        for (Button each : {&ControlPanelWindow::av1Source, &ControlPanelWindow::av2Source,
+                            &ControlPanelWindow::av3Source, &ControlPanelWindow::av4Source})
             button(each)->setValue(true);
         test.line.clear();
 
-        button(c.button)->Push();
+        button(c.button)->push();
 
         EXPECT_EQ(test.line.commands, commandList({c.command, "V1555"}));
         EXPECT_EQ(pressedAVSources(*window), QStringList{button(c.button)->objectName()});
@@ -93,11 +93,11 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
 
 TEST_F(AVSourceAndScalerTest, PushingThePressedAVSourceButtonSendsAndStoresItAgain) {
     start();
-    ASSERT_TRUE(window->AV1Source->Value());
+    ASSERT_TRUE(window->av1Source->value());
     editSettings({"UPDATE Video SET AVSource = 'A4'"});
     test.line.clear();
 
-    window->AV1Source->Push();
+    window->av1Source->push();
 
     EXPECT_EQ(test.line.commands, commandList({"A1", "V1555"}));
     EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
@@ -112,14 +112,16 @@ TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsI
         bool byClick; // the operator's click, else a push from code (a function key)
     };
     const Case cases[] = {
-        {&Window1::AV3Source, 3, false, true},  {&Window1::AV1Source, 1, true, true},
-        {&Window1::AV1Source, 1, true, true},   {&Window1::AV2Source, 2, true, false},
-        {&Window1::AV4Source, 4, false, false},
+        {&ControlPanelWindow::av3Source, 3, false, true},
+        {&ControlPanelWindow::av1Source, 1, true, true},
+        {&ControlPanelWindow::av1Source, 1, true, true},
+        {&ControlPanelWindow::av2Source, 2, true, false},
+        {&ControlPanelWindow::av4Source, 4, false, false},
     };
     start();
     panel->ir().setLearning(true);
     for (const Case& c : cases) {
-        PushableBevel* named = button(c.button);
+        BevelButton* named = button(c.button);
         SCOPED_TRACE(named->objectName().toStdString());
         named->setValue(c.pressedBefore);
         panel->ir().setAVSourceNumber(0);
@@ -129,7 +131,7 @@ TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsI
         if (c.byClick)
             named->click();
         else
-            named->Push();
+            named->push();
 
         EXPECT_TRUE(test.line.commands.isEmpty());
         EXPECT_EQ(panel->ir().avSourceNumber(), c.number);
@@ -155,7 +157,7 @@ TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIs
         {3, true, {"R4"}, "3"},
     };
     start();
-    QMenu* menu = window->Scaler->menu();
+    QMenu* menu = window->scalerButton->menu();
     ASSERT_NE(menu, nullptr);
     QStringList texts;
     for (const QAction* action : menu->actions())
@@ -177,15 +179,15 @@ TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIs
         if (c.fromMenu) {
             menu->actions().at(c.row)->trigger();
         } else {
-            window->Scaler->setMenuValue(c.row);
-            window->Scaler->Push();
+            window->scalerButton->setMenuValue(c.row);
+            window->scalerButton->push();
         }
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Video").value(0).value(6), c.stored);
-        EXPECT_EQ(window->Scaler->MenuValue(), c.row);
+        EXPECT_EQ(window->scalerButton->menuValue(), c.row);
         EXPECT_EQ(actions, 1);
-        EXPECT_FALSE(window->Scaler->Value());
+        EXPECT_FALSE(window->scalerButton->value());
     }
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -195,8 +197,8 @@ TEST_F(AVSourceAndScalerTest, WithoutAVideoRowTheScalerStillSendsAndStoresNothin
     editSettings({"DELETE FROM Video"});
     test.line.clear();
 
-    window->Scaler->setMenuValue(2);
-    window->Scaler->Push();
+    window->scalerButton->setMenuValue(2);
+    window->scalerButton->push();
 
     EXPECT_EQ(test.line.commands, commandList({"R3"}));
     EXPECT_TRUE(rows("Video").isEmpty());

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -42,7 +42,7 @@ TEST_F(AccessibleNamesTest, EverySourceButtonSaysWhichDisplayItServes) {
                                        VideoDisplay::Monitor, VideoDisplay::Projector}) {
         for (const VideoSource source :
              {VideoSource::Dark, VideoSource::PC1VGA, VideoSource::PC2VGA, VideoSource::AVIn}) {
-            PushableBevel* button = window->sourceButton(display, source);
+            BevelButton* button = window->sourceButton(display, source);
             names << spokenName(button);
             ++sourceButtons;
             if (button->text() == "Darken")
@@ -56,7 +56,7 @@ TEST_F(AccessibleNamesTest, EverySourceButtonSaysWhichDisplayItServes) {
 
 TEST_F(AccessibleNamesTest, TheMicrophoneChoiceIsNamedByItsGroup) {
     start();
-    for (PushableRadioButton* choice : {window->MicOn, window->MicOff}) {
+    for (ChoiceButton* choice : {window->microphoneOn, window->microphoneOff}) {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(choice);
         ASSERT_NE(spoken, nullptr);
         ASSERT_NE(spoken->parent(), nullptr);

@@ -1,10 +1,10 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/AMonoff.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/AudioMatrixSwitch.h"
+#include "gui/AudioSelector.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ using namespace PanelReadout;
 
 namespace {
 
-using Button = PushableBevel* Window1::*;
+using Button = BevelButton* ControlPanelWindow::*;
 
 // One display's column of four source buttons and the button pressed in it after a first start.
 struct Column {
@@ -21,21 +21,21 @@ struct Column {
     const char* pressedAtStart;
 };
 
-const Column kZoneA{
-    &PanelProperties::zoneA,
-    {&Window1::ZoneADark, &Window1::ZoneAPC1VGA, &Window1::ZoneAPC2VGA, &Window1::ZoneAAVIn},
-    "ZoneADark"};
-const Column kZoneB{
-    &PanelProperties::zoneB,
-    {&Window1::ZoneBDark, &Window1::ZoneBPC1VGA, &Window1::ZoneBPC2VGA, &Window1::ZoneBAVIn},
-    "ZoneBDark"};
+const Column kZoneA{&PanelProperties::zoneA,
+                    {&ControlPanelWindow::zoneADark, &ControlPanelWindow::zoneAPC1VGA,
+                     &ControlPanelWindow::zoneAPC2VGA, &ControlPanelWindow::zoneAAVIn},
+                    "ZoneADark"};
+const Column kZoneB{&PanelProperties::zoneB,
+                    {&ControlPanelWindow::zoneBDark, &ControlPanelWindow::zoneBPC1VGA,
+                     &ControlPanelWindow::zoneBPC2VGA, &ControlPanelWindow::zoneBAVIn},
+                    "ZoneBDark"};
 const Column kMonitor{&PanelProperties::monitor,
-                      {&Window1::MonitorDark, &Window1::MonitorPC1VGA, &Window1::MonitorPC2VGA,
-                       &Window1::MonitorAVIn},
+                      {&ControlPanelWindow::monitorDark, &ControlPanelWindow::monitorPC1VGA,
+                       &ControlPanelWindow::monitorPC2VGA, &ControlPanelWindow::monitorAVIn},
                       "MonitorPC1VGA"};
 const Column kProjector{&PanelProperties::projector,
-                        {&Window1::ProjectorDark, &Window1::ProjectorPC1VGA,
-                         &Window1::ProjectorPC2VGA, &Window1::ProjectorAVIn},
+                        {&ControlPanelWindow::projectorDark, &ControlPanelWindow::projectorPC1VGA,
+                         &ControlPanelWindow::projectorPC2VGA, &ControlPanelWindow::projectorAVIn},
                         "ProjectorDark"};
 const std::array<const Column*, 4> kColumns = {&kZoneA, &kZoneB, &kMonitor, &kProjector};
 
@@ -45,8 +45,8 @@ const QStringList kDefaultVideoRow = {"1", "5", "5", "5", "A1", "0", "0", "0", "
 // Audio selectors, as bits: which ones a video choice makes follow.
 enum Selectors { Amp = 1, PC = 2, AudioA = 4, AudioB = 8 };
 
-PushableRadioButton* buttonNamed(const MatrixButtons& selector, const QString& name) {
-    for (PushableRadioButton* button : {selector.PC1, selector.PC2, selector.AV, selector.Mute}) {
+ChoiceButton* buttonNamed(const AudioSelector& selector, const QString& name) {
+    for (ChoiceButton* button : {selector.pc1, selector.pc2, selector.av, selector.mute}) {
         if (button->objectName() == name)
             return button;
     }
@@ -55,12 +55,12 @@ PushableRadioButton* buttonNamed(const MatrixButtons& selector, const QString& n
 
 class DisplayButtonsTest : public FreshPanelFixture {
 protected:
-    PushableBevel* button(Button member) const { return window.get()->*member; }
+    BevelButton* button(Button member) const { return window.get()->*member; }
 
     // Shows the named button on all four audio selectors, without running a handler.
     void showOnEverySelector(const QString& name) {
-        for (MatrixButtons* selector :
-             {window->AmpAudio, window->PCAudio, window->ZoneAAudio, window->ZoneBAudio})
+        for (AudioSelector* selector :
+             {window->ampAudio, window->pcAudio, window->zoneAAudio, window->zoneBAudio})
             buttonNamed(*selector, name)->setValue(true);
     }
 
@@ -88,7 +88,7 @@ TEST_F(DisplayButtonsTest,
     };
     const Case cases[] = {
         // Zone A, joined: Zone B carries Zone A's code and follows its audio.
-        {&Window1::ZoneADark,
+        {&ControlPanelWindow::zoneADark,
          kZoneA,
          false,
          "5",
@@ -96,7 +96,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "5", "A1", "0"},
          "Mute",
          AudioA | AudioB},
-        {&Window1::ZoneAPC1VGA,
+        {&ControlPanelWindow::zoneAPC1VGA,
          kZoneA,
          false,
          "1",
@@ -104,7 +104,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "1", "1", "A1", "0"},
          "PC1",
          AudioA | AudioB},
-        {&Window1::ZoneAPC2VGA,
+        {&ControlPanelWindow::zoneAPC2VGA,
          kZoneA,
          false,
          "2",
@@ -112,7 +112,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "2", "2", "A1", "0"},
          "PC2",
          AudioA | AudioB},
-        {&Window1::ZoneAAVIn,
+        {&ControlPanelWindow::zoneAAVIn,
          kZoneA,
          false,
          "3",
@@ -121,7 +121,7 @@ TEST_F(DisplayButtonsTest,
          "AV",
          AudioA | AudioB},
         // Zone A, split: Zone B keeps its own code and its own audio.
-        {&Window1::ZoneADark,
+        {&ControlPanelWindow::zoneADark,
          kZoneA,
          true,
          "5",
@@ -129,7 +129,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "5", "A1", "1"},
          "Mute",
          AudioA},
-        {&Window1::ZoneAPC1VGA,
+        {&ControlPanelWindow::zoneAPC1VGA,
          kZoneA,
          true,
          "1",
@@ -137,7 +137,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "1", "5", "A1", "1"},
          "PC1",
          AudioA},
-        {&Window1::ZoneAPC2VGA,
+        {&ControlPanelWindow::zoneAPC2VGA,
          kZoneA,
          true,
          "2",
@@ -145,7 +145,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "2", "5", "A1", "1"},
          "PC2",
          AudioA},
-        {&Window1::ZoneAAVIn,
+        {&ControlPanelWindow::zoneAAVIn,
          kZoneA,
          true,
          "3",
@@ -154,7 +154,7 @@ TEST_F(DisplayButtonsTest,
          "AV",
          AudioA},
         // Zone B, split (the only time its column can be clicked).
-        {&Window1::ZoneBDark,
+        {&ControlPanelWindow::zoneBDark,
          kZoneB,
          true,
          "5",
@@ -162,7 +162,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "5", "A1", "1"},
          "Mute",
          AudioB},
-        {&Window1::ZoneBPC1VGA,
+        {&ControlPanelWindow::zoneBPC1VGA,
          kZoneB,
          true,
          "1",
@@ -170,7 +170,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "1", "A1", "1"},
          "PC1",
          AudioB},
-        {&Window1::ZoneBPC2VGA,
+        {&ControlPanelWindow::zoneBPC2VGA,
          kZoneB,
          true,
          "2",
@@ -178,7 +178,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "2", "A1", "1"},
          "PC2",
          AudioB},
-        {&Window1::ZoneBAVIn,
+        {&ControlPanelWindow::zoneBAVIn,
          kZoneB,
          true,
          "3",
@@ -186,7 +186,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "3", "A1", "1"},
          "AV",
          AudioB},
-        {&Window1::MonitorDark,
+        {&ControlPanelWindow::monitorDark,
          kMonitor,
          false,
          "5",
@@ -194,7 +194,7 @@ TEST_F(DisplayButtonsTest,
          {"5", "5", "5", "5", "A1", "0"},
          "Mute",
          Amp},
-        {&Window1::MonitorPC1VGA,
+        {&ControlPanelWindow::monitorPC1VGA,
          kMonitor,
          false,
          "1",
@@ -202,7 +202,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "5", "A1", "0"},
          "PC1",
          Amp},
-        {&Window1::MonitorPC2VGA,
+        {&ControlPanelWindow::monitorPC2VGA,
          kMonitor,
          false,
          "2",
@@ -210,7 +210,7 @@ TEST_F(DisplayButtonsTest,
          {"2", "5", "5", "5", "A1", "0"},
          "PC2",
          Amp},
-        {&Window1::MonitorAVIn,
+        {&ControlPanelWindow::monitorAVIn,
          kMonitor,
          false,
          "3",
@@ -218,7 +218,7 @@ TEST_F(DisplayButtonsTest,
          {"3", "5", "5", "5", "A1", "0"},
          "AV",
          Amp},
-        {&Window1::ProjectorDark,
+        {&ControlPanelWindow::projectorDark,
          kProjector,
          false,
          "5",
@@ -226,7 +226,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "5", "5", "5", "A1", "0"},
          "Mute",
          PC},
-        {&Window1::ProjectorPC1VGA,
+        {&ControlPanelWindow::projectorPC1VGA,
          kProjector,
          false,
          "1",
@@ -234,7 +234,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "1", "5", "5", "A1", "0"},
          "PC1",
          PC},
-        {&Window1::ProjectorPC2VGA,
+        {&ControlPanelWindow::projectorPC2VGA,
          kProjector,
          false,
          "2",
@@ -242,7 +242,7 @@ TEST_F(DisplayButtonsTest,
          {"1", "2", "5", "5", "A1", "0"},
          "PC2",
          PC},
-        {&Window1::ProjectorAVIn,
+        {&ControlPanelWindow::projectorAVIn,
          kProjector,
          false,
          "3",
@@ -260,10 +260,10 @@ TEST_F(DisplayButtonsTest,
                              .arg(name, c.split ? ", split" : "", matrixOn ? "on" : "off")
                              .toStdString());
             if (matrixOn)
-                window->AMonoff1->AudioMatrixOn->Push();
+                window->audioMatrixSwitch->matrixOn->push();
             ASSERT_EQ(panel->properties().audioMatrix, matrixOn);
             if (c.split)
-                window->Split->Push();
+                window->splitButton->push();
             ASSERT_EQ(panel->properties().splitZones, c.split);
             // Every selector shows something the push must replace, and every button of the
             // column is pressed, so that each one the handler fails to release shows.
@@ -274,7 +274,7 @@ TEST_F(DisplayButtonsTest,
             const QStringList selections = audioSelections(*window);
             test.line.clear();
 
-            button(c.button)->Push();
+            button(c.button)->push();
 
             EXPECT_EQ(test.line.commands, c.sent);
             EXPECT_EQ(pressedDisplayButtons(*window), pressedWith(c.column, name));
@@ -295,15 +295,15 @@ TEST_F(DisplayButtonsTest,
 
 TEST_F(DisplayButtonsTest, PushingThePressedButtonAgainStoresAndSendsItsChoiceAgain) {
     start();
-    for (Button pressedButton :
-         {&Window1::ZoneADark, &Window1::MonitorPC1VGA, &Window1::ProjectorDark}) {
+    for (Button pressedButton : {&ControlPanelWindow::zoneADark, &ControlPanelWindow::monitorPC1VGA,
+                                 &ControlPanelWindow::projectorDark}) {
         SCOPED_TRACE(button(pressedButton)->objectName().toStdString());
-        ASSERT_TRUE(button(pressedButton)->Value());
+        ASSERT_TRUE(button(pressedButton)->value());
         // A row that no longer matches the panel: the push must write the panel's state back.
         editSettings({"UPDATE Video SET Monitor = '2', Projector = '3', ZoneA = '1', ZoneB = '2'"});
         test.line.clear();
 
-        button(pressedButton)->Push();
+        button(pressedButton)->push();
 
         EXPECT_EQ(test.line.commands, commandList({"V1555"}));
         EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
@@ -318,7 +318,7 @@ TEST_F(DisplayButtonsTest, WhileJoinedZoneAReplacesAStoredZoneBButZoneBsOwnChoic
     start();
     test.line.clear();
 
-    window->ZoneAPC2VGA->Push();
+    window->zoneAPC2VGA->push();
 
     EXPECT_EQ(test.line.bytes, QByteArray("V1522"));
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
@@ -326,7 +326,7 @@ TEST_F(DisplayButtonsTest, WhileJoinedZoneAReplacesAStoredZoneBButZoneBsOwnChoic
 
     // Splitting brings Zone B's own choice back to the device.
     test.line.clear();
-    window->Split->Push();
+    window->splitButton->push();
     EXPECT_EQ(test.line.commands.value(0), QByteArray("V1523"));
 }
 
@@ -338,10 +338,13 @@ TEST_F(DisplayButtonsTest, AnAVInputButtonSendsTheVideoCommandThenTheChosenAVSou
         QList<QByteArray> sent;
     };
     const Case cases[] = {
-        {&Window1::AV2Source, &Window1::MonitorAVIn, false, {"V3555", "A3"}},
-        {&Window1::AV3Source, &Window1::ProjectorAVIn, false, {"V1355", "A2"}},
-        {&Window1::AV4Source, &Window1::ZoneAAVIn, false, {"V1533", "A4"}},
-        {&Window1::AV2Source, &Window1::ZoneBAVIn, true, {"V1553", "A3"}},
+        {&ControlPanelWindow::av2Source, &ControlPanelWindow::monitorAVIn, false, {"V3555", "A3"}},
+        {&ControlPanelWindow::av3Source,
+         &ControlPanelWindow::projectorAVIn,
+         false,
+         {"V1355", "A2"}},
+        {&ControlPanelWindow::av4Source, &ControlPanelWindow::zoneAAVIn, false, {"V1533", "A4"}},
+        {&ControlPanelWindow::av2Source, &ControlPanelWindow::zoneBAVIn, true, {"V1553", "A3"}},
     };
     for (const Case& c : cases) {
         startWithNewSettingsFile();
@@ -349,12 +352,12 @@ TEST_F(DisplayButtonsTest, AnAVInputButtonSendsTheVideoCommandThenTheChosenAVSou
                          .arg(button(c.avInput)->objectName(), button(c.avSource)->objectName())
                          .toStdString());
         if (c.split)
-            window->Split->Push();
-        button(c.avSource)->Push();
+            window->splitButton->push();
+        button(c.avSource)->push();
         const QString source = panel->properties().avSource;
         test.line.clear();
 
-        button(c.avInput)->Push();
+        button(c.avInput)->push();
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(panel->properties().avSource, source);

@@ -2,9 +2,9 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PortZone.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/PortZoneColumn.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -22,23 +22,29 @@ TEST_F(FailingStoreTest, ARefusedUpdateIsShownOnceAndRolledBackAndTheCommandStil
     struct Case {
         const char* name;
         const char* table;
-        std::function<void(Window1&)> choose;
+        std::function<void(ControlPanelWindow&)> choose;
         QList<QByteArray> sent;
     };
     const Case cases[] = {
-        {"display button", "Video", [](Window1& w) { w.ZoneAPC1VGA->Push(); }, {"V1511"}},
-        {"A/V source button", "Video", [](Window1& w) { w.AV2Source->Push(); }, {"A3", "V1555"}},
+        {"display button",
+         "Video",
+         [](ControlPanelWindow& w) { w.zoneAPC1VGA->push(); },
+         {"V1511"}},
+        {"A/V source button",
+         "Video",
+         [](ControlPanelWindow& w) { w.av2Source->push(); },
+         {"A3", "V1555"}},
         {"scaler",
          "Video",
-         [](Window1& w) {
-             w.Scaler->setMenuValue(1);
-             w.Scaler->Push();
+         [](ControlPanelWindow& w) {
+             w.scalerButton->setMenuValue(1);
+             w.scalerButton->push();
          },
          {"R2"}},
-        {"microphone", "Video", [](Window1& w) { w.MicOn->Push(); }, {"M1"}},
+        {"microphone", "Video", [](ControlPanelWindow& w) { w.microphoneOn->push(); }, {"M1"}},
         {"port zone",
          "PortZone",
-         [](Window1& w) { w.PortZones[0]->ZoneB->Push(); },
+         [](ControlPanelWindow& w) { w.portZones[0]->zoneB->push(); },
          {portZoneCommand(0xF1)}},
     };
     for (const Case& c : cases) {
@@ -68,11 +74,11 @@ TEST_F(FailingStoreTest, ARestoreOrAResetOverARefusingFileIsReportedOnce) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"Reset button", [this] { window->BevelButton21->click(); }},
+        {"Reset button", [this] { window->resetButton->click(); }},
         {"Reset Database",
          [this] {
              test.dialogs.answerQuestion(Dialogs::Answer::Yes);
-             window->Setup->menu()->actions().at(1)->trigger();
+             window->setupButton->menu()->actions().at(1)->trigger();
          }},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/StatusContainer.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/StatusLineView.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -21,11 +21,11 @@ protected:
         start();
         test.line.clear();
     }
-    const QLabel& sysReady() const { return *window->StatusContainer1->SysReady; }
+    const QLabel& sysReady() const { return *window->statusLine->readyText; }
     // Setup, Change Serial Port, and the port at `index` in the list.
     void changeSerialPort(int index) {
         test.dialogs.chooseFromMenu(index);
-        window->Setup->menu()->actions().at(0)->trigger();
+        window->setupButton->menu()->actions().at(0)->trigger();
     }
 };
 
@@ -33,19 +33,19 @@ TEST_F(LineLostTest, AFailedWriteIsShownAsALostLineUntilAPortOpensAgain) {
     ASSERT_EQ(sysReady().text(), kReady);
 
     test.line.farEndGone = true;
-    window->ZoneAPC2VGA->Push();
+    window->zoneAPC2VGA->push();
     EXPECT_EQ(sysReady().text(), kLineLost);
     EXPECT_FALSE(sysReady().isHidden());
 
     // The operator goes on: every choice is stored, and none of the commands waits for the
     // line or brings up a message.
     const qint64 lostAt = test.clock.milliseconds();
-    window->MicOn->Push();
-    window->AV3Source->Push();
+    window->microphoneOn->push();
+    window->av3Source->push();
     EXPECT_EQ(test.clock.milliseconds(), lostAt);
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A2", "0", "0", "1", "0"}}));
     // Reset writes its own text there, then sends the whole state, which is lost too.
-    window->BevelButton21->click();
+    window->resetButton->click();
     EXPECT_EQ(sysReady().text(), kLineLost);
     EXPECT_FALSE(sysReady().isHidden());
     EXPECT_TRUE(test.line.commands.isEmpty()) << readable(test.line.bytes);
@@ -62,7 +62,7 @@ TEST_F(LineLostTest, AFailedWriteIsShownAsALostLineUntilAPortOpensAgain) {
     test.line.openSucceeds = true;
     changeSerialPort(0);
     EXPECT_EQ(sysReady().text(), kReady);
-    window->ZoneADark->Push();
+    window->zoneADark->push();
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V1555"}));
     EXPECT_EQ(sysReady().text(), kReady);
     EXPECT_FALSE(sysReady().isHidden());

@@ -1,7 +1,7 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/ChoiceButton.h"
 
 #include <functional>
 #include <optional>
@@ -32,11 +32,11 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
     const auto nothing = [] {};
     const Case cases[] = {
         {"On", nothing, true, {"M1"}, "1"},
-        {"Off after On", [this] { window->MicOn->Push(); }, false, {"M2"}, "0"},
+        {"Off after On", [this] { window->microphoneOn->push(); }, false, {"M2"}, "0"},
         // Pushing the selected button sends again and writes the row again.
         {"On while On",
          [this] {
-             window->MicOn->Push();
+             window->microphoneOn->push();
              editSettings({"UPDATE Video SET Microphone = 0"});
          },
          true,
@@ -54,7 +54,7 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
          "0"},
         {"Off before the start has finished",
          [this] {
-             window->MicOn->Push();
+             window->microphoneOn->push();
              panel->properties().inited = false;
          },
          false,
@@ -67,7 +67,7 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
          std::nullopt},
         {"Off without a Video row",
          [this] {
-             window->MicOn->Push();
+             window->microphoneOn->push();
              editSettings({"DELETE FROM Video"});
          },
          false,
@@ -80,11 +80,11 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
         c.before();
         test.line.clear();
 
-        (c.on ? window->MicOn : window->MicOff)->Push();
+        (c.on ? window->microphoneOn : window->microphoneOff)->push();
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(window->MicOn->Value(), c.on);
-        EXPECT_EQ(window->MicOff->Value(), !c.on);
+        EXPECT_EQ(window->microphoneOn->value(), c.on);
+        EXPECT_EQ(window->microphoneOff->value(), !c.on);
         EXPECT_EQ(storedMicrophone(), c.stored);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
@@ -94,16 +94,16 @@ TEST_F(MicrophoneTest, TheNextStartSendsTheStoredChoiceFirstAndLeavesTheColumnAs
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "On" : "Off");
         startWithNewSettingsFile();
-        window->MicOn->Push();
+        window->microphoneOn->push();
         if (!on)
-            window->MicOff->Push();
+            window->microphoneOff->push();
         test.line.clear();
 
         start();
 
         EXPECT_EQ(test.line.commands.value(0), QByteArray(on ? "M1" : "M2"));
         EXPECT_EQ(commandsOf(test.line.commands, 'M').size(), 1);
-        EXPECT_EQ(window->MicOn->Value(), on);
+        EXPECT_EQ(window->microphoneOn->value(), on);
         EXPECT_EQ(storedMicrophone(), on ? "1" : "0");
     }
 }

@@ -1,8 +1,8 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
 #include "model/ButtonControl.h"
 
 #include <QEvent>
@@ -28,12 +28,12 @@ public:
 
     qint64 milliseconds() const override { return now; }
     void delay(std::chrono::milliseconds duration) override {
-        waits.append({now, duration.count(), watched && watched->Value()});
+        waits.append({now, duration.count(), watched && watched->value()});
         now += duration.count();
     }
 
     qint64 now = 0;
-    const PushableBevel* watched = nullptr;
+    const BevelButton* watched = nullptr;
     QList<Wait> waits;
 };
 
@@ -45,7 +45,7 @@ public:
         bool pressed;
     };
 
-    PaintWatcher(const WatchingClock& clock, const PushableBevel& button)
+    PaintWatcher(const WatchingClock& clock, const BevelButton& button)
         : mClock(clock), mButton(button) {}
 
     QList<Paint> paints;
@@ -53,13 +53,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            paints.append({mClock.now, mButton.Value()});
+            paints.append({mClock.now, mButton.value()});
         return QObject::eventFilter(watched, event);
     }
 
 private:
     const WatchingClock& mClock;
-    const PushableBevel& mButton;
+    const BevelButton& mButton;
 };
 
 // What the handler saw: how often it ran and the button's Value when it last ran.
@@ -85,7 +85,7 @@ TEST_F(PushableButtonsTest,
         WatchingClock clock;
         clock.now = start;
         ButtonControl control(QStringLiteral("Scaler"), ButtonControl::Kind::Momentary, clock);
-        PushableBevel button(control);
+        BevelButton button(control);
         button.resize(150, 43);
         button.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
@@ -97,11 +97,11 @@ TEST_F(PushableButtonsTest,
         record(control, seen);
         QObject::connect(&control, &ButtonControl::action, &button, [&] { handlerAt = clock.now; });
 
-        button.Push();
+        button.push();
 
         EXPECT_EQ(seen.runs, 1);
         EXPECT_FALSE(seen.value);
-        EXPECT_FALSE(button.Value());
+        EXPECT_FALSE(button.value());
         // Drawn pressed at once, before the first wait.
         ASSERT_FALSE(watcher.paints.isEmpty());
         EXPECT_TRUE(watcher.paints.first().pressed);
@@ -133,7 +133,7 @@ TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHa
                      [&] { handlerAt = test.clock.milliseconds(); });
     test.line.clear();
 
-    window->Scaler->Push();
+    window->scalerButton->push();
 
     EXPECT_EQ(seen.runs, 1);
     EXPECT_FALSE(seen.value);
@@ -142,14 +142,14 @@ TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHa
 }
 
 TEST_F(PushableButtonsTest, AMouseClickOnADisplayButtonDoesExactlyWhatItsPushDoes) {
-    using Button = PushableBevel* Window1::*;
+    using Button = BevelButton* ControlPanelWindow::*;
     // The last one is already pressed: a click leaves a sticky button pressed and sends again.
-    for (const Button member :
-         {&Window1::ZoneAPC2VGA, &Window1::MonitorAVIn, &Window1::ProjectorDark}) {
+    for (const Button member : {&ControlPanelWindow::zoneAPC2VGA, &ControlPanelWindow::monitorAVIn,
+                                &ControlPanelWindow::projectorDark}) {
         startWithNewSettingsFile();
         SCOPED_TRACE((window.get()->*member)->objectName().toStdString());
         test.line.clear();
-        (window.get()->*member)->Push();
+        (window.get()->*member)->push();
         const QByteArray pushedBytes = test.line.bytes;
         const QList<QByteArray> pushedCommands = test.line.commands;
         const QList<QStringList> pushedRow = rows("Video");

@@ -1,10 +1,10 @@
 #include "DarkPalette.h"
 #include "PanelFixture.h"
 #include "gui/AboutWindow.h"
-#include "gui/IRControl.h"
+#include "gui/IRControlWindow.h"
 #include "gui/PictureCanvas.h"
-#include "gui/SerialText.h"
-#include "gui/StatusContainer.h"
+#include "gui/SerialTextWindow.h"
+#include "gui/StatusLineView.h"
 #include "model/StatusLine.h"
 
 #include <QAbstractButton>
@@ -156,7 +156,7 @@ protected:
     QList<QWidget*> windows() {
         if (!mAbout) {
             mAbout = std::make_unique<AboutWindow>(pictures);
-            mSerial = std::make_unique<SerialText>(*panel, window.get());
+            mSerial = std::make_unique<SerialTextWindow>(*panel, window.get());
             mAbout->show();
             mSerial->show();
         }
@@ -170,7 +170,7 @@ protected:
     }
 
     std::unique_ptr<AboutWindow> mAbout;
-    std::unique_ptr<SerialText> mSerial;
+    std::unique_ptr<SerialTextWindow> mSerial;
 
 private:
     QPalette mSavedPalette;
@@ -231,13 +231,13 @@ TEST_P(ContrastTest, TheStatusLineWritesReadablyOnItsOwnBackground) {
         QApplication::setPalette(darkPalette());
     for (const QColor& background : {QColor(0x00, 0x80, 0xff), QColor(255, 255, 0)}) {
         StatusLine line;
-        StatusContainer status(line);
+        StatusLineView status(line);
         status.setBackgroundColour(background);
         status.setBackgroundOn(true);
-        status.SysReady->setVisible(true);
+        status.readyText->setVisible(true);
         status.show();
         const QImage shot = status.grab().toImage();
-        for (QLabel* label : {status.Label1, status.SysReady})
+        for (QLabel* label : {status.caption, status.readyText})
             EXPECT_GE(writingContrast(shot, label->geometry()), kReadable)
                 << background.name().toStdString() << ' ' << nameOf(label);
     }
@@ -290,8 +290,8 @@ void expectWhole(QWidget* control) {
 TEST_P(TextFitTest, EveryTextIsWholeInItsControl) {
     startWithSystemFont(GetParam().systemPoints);
     const QList<QWidget*> shown = windows();
-    resizeCanvas(*window, Window1::kDesignSize * GetParam().scale);
-    resizeCanvas(*window->irControl(), IRControl::kDesignSize * GetParam().scale);
+    resizeCanvas(*window, ControlPanelWindow::kDesignSize * GetParam().scale);
+    resizeCanvas(*window->irControl(), IRControlWindow::kDesignSize * GetParam().scale);
     for (QWidget* each : shown)
         for (QWidget* control : textControls(each))
             expectWhole(control);

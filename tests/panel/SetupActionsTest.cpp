@@ -2,8 +2,8 @@
 #include "PanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -20,13 +20,13 @@ protected:
         test.line.clear();
         test.line.calls.clear();
     }
-    void chooseSetupRow(int row) { window->Setup->menu()->actions().at(row)->trigger(); }
+    void chooseSetupRow(int row) { window->setupButton->menu()->actions().at(row)->trigger(); }
     QString storedPort() const { return rows("Video").value(0).value(8); }
 };
 
 TEST_F(SetupActionsTest, TheSetupMenuHasItsThreeRows) {
     QStringList texts;
-    for (QAction* row : window->Setup->menu()->actions())
+    for (QAction* row : window->setupButton->menu()->actions())
         texts << row->text();
     EXPECT_EQ(texts,
               (QStringList{"Change Serial Port", "Reset Database", "Enter IR Learning Mode"}));
@@ -42,7 +42,7 @@ TEST_F(SetupActionsTest, ChangeSerialPortListsThePortsAtTheButtonWithTheOneInUse
 
     ASSERT_EQ(test.dialogs.menus().size(), 1);
     const auto& menu = test.dialogs.menus().first();
-    EXPECT_EQ(menu.position, window->Setup->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(menu.position, window->setupButton->mapToGlobal(QPoint(0, 0)));
     ASSERT_EQ(menu.entries.size(), 2);
     EXPECT_EQ(menu.entries[0].text, "kelvane");
     EXPECT_FALSE(menu.entries[0].checked);
@@ -99,13 +99,13 @@ TEST_F(SetupActionsTest, AnEmptyOrShortPortListShowsAMenuWithoutAFailure) {
 }
 
 TEST_F(SetupActionsTest, ResetDatabaseAsksFirstAndOnlyYesPutsEverythingBackToTheDefaults) {
-    window->MicOn->Push();
-    window->ZoneAPC2VGA->Push();
-    window->Split->Push();
-    window->ZoneBAVIn->Push();
-    window->AV4Source->Push();
-    window->Scaler->setMenuValue(3);
-    window->Scaler->Push();
+    window->microphoneOn->push();
+    window->zoneAPC2VGA->push();
+    window->splitButton->push();
+    window->zoneBAVIn->push();
+    window->av4Source->push();
+    window->scalerButton->setMenuValue(3);
+    window->scalerButton->push();
     editSettings({"UPDATE Audio SET AudioOn = 1, Amp = '3'", "UPDATE PortZone SET P1 = 0",
                   "UPDATE Video SET SerialPort = 1"});
     const QList<QList<QStringList>> changed = {rows("Video"), rows("Audio"), rows("PortZone")};
@@ -134,11 +134,11 @@ TEST_F(SetupActionsTest, ResetDatabaseAsksFirstAndOnlyYesPutsEverythingBackToThe
     EXPECT_EQ(rows("Audio"), (QList<QStringList>{{"0", "1", "4", "4", "4"}}));
     EXPECT_EQ(rows("PortZone"), (QList<QStringList>{{"1", "1", "1", "1", "0", "0", "0", "0"}}));
     // The panel agrees with the device: unsplit, defaults pressed.
-    EXPECT_FALSE(window->Split->Value());
+    EXPECT_FALSE(window->splitButton->value());
     EXPECT_FALSE(panel->properties().splitZones);
-    EXPECT_TRUE(window->ZoneADark->Value());
-    EXPECT_TRUE(window->AV1Source->Value());
-    EXPECT_TRUE(window->MicOff->isChecked());
+    EXPECT_TRUE(window->zoneADark->value());
+    EXPECT_TRUE(window->av1Source->value());
+    EXPECT_TRUE(window->microphoneOff->isChecked());
     // The port in use stays as it is until the next start.
     EXPECT_EQ(session->portIndex, 0);
     EXPECT_TRUE(session->serialPort->isOpen());

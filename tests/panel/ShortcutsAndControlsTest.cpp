@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/SerialText.h"
-#include "gui/StatusContainer.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/SerialTextWindow.h"
+#include "gui/StatusLineView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,9 +92,9 @@ TEST_F(ShortcutsAndControlsTest, AHeldF10TogglesSplitModeOnEveryRepeatedKeyEvent
     for (const bool split : {true, false, true}) {
         keyEvent(Qt::Key_F10);
         EXPECT_EQ(panel->properties().splitZones, split);
-        EXPECT_EQ(window->Split->Value(), split);
+        EXPECT_EQ(window->splitButton->value(), split);
     }
-    EXPECT_EQ(window->ZoneAAVIn->Value(), false);
+    EXPECT_EQ(window->zoneAAVIn->value(), false);
 }
 
 TEST_F(ShortcutsAndControlsTest, F7WithZoneAAlreadyDarkSendsAgainOnEveryEvent) {
@@ -102,7 +102,7 @@ TEST_F(ShortcutsAndControlsTest, F7WithZoneAAlreadyDarkSendsAgainOnEveryEvent) {
     keyEvent(Qt::Key_F7);
     keyEvent(Qt::Key_F7);
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V1555", "V1555"}));
-    EXPECT_TRUE(window->ZoneADark->Value());
+    EXPECT_TRUE(window->zoneADark->value());
 }
 
 TEST_F(ShortcutsAndControlsTest, QuitEndsTheApplicationAtOnceWithoutSendingOrStoring) {
@@ -110,7 +110,7 @@ TEST_F(ShortcutsAndControlsTest, QuitEndsTheApplicationAtOnceWithoutSendingOrSto
     window->setQuitHandler([&] { ++quits; });
     const auto before = rows("Video");
 
-    window->BevelButton23->click();
+    window->quitButton->click();
 
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(test.line.commands.isEmpty());
@@ -118,25 +118,25 @@ TEST_F(ShortcutsAndControlsTest, QuitEndsTheApplicationAtOnceWithoutSendingOrSto
 }
 
 TEST_F(ShortcutsAndControlsTest, ResetPutsTheStatusLineBackAndSendsTheStoredStateAgain) {
-    window->ZoneAPC2VGA->Push();
-    window->Split->Push();
+    window->zoneAPC2VGA->push();
+    window->splitButton->push();
     panel->ir().setLearning(true);
-    StatusContainer& status = *window->StatusContainer1;
+    StatusLineView& status = *window->statusLine;
     panel->status().setHighlighted(true);
     panel->status().ready().setText("IR Learning Mode - Click RESET to stop");
     panel->status().splitText().setText("Click on the IR button you want to learn");
     ASSERT_TRUE(status.backgroundOn());
-    ASSERT_EQ(status.SplitText->text(), "Click on the IR button you want to learn");
+    ASSERT_EQ(status.splitText->text(), "Click on the IR button you want to learn");
     test.line.clear();
 
-    window->BevelButton21->click();
+    window->resetButton->click();
 
     EXPECT_FALSE(panel->ir().isLearning());
     EXPECT_FALSE(status.backgroundOn());
-    EXPECT_EQ(status.SysReady->text(), "System ready for commands");
-    EXPECT_EQ(status.SplitText->text(), "Split Mode Enabled");
-    EXPECT_TRUE(status.SysReady->isVisibleTo(window.get()));
-    EXPECT_TRUE(status.SplitText->isVisibleTo(window.get()));
+    EXPECT_EQ(status.readyText->text(), "System ready for commands");
+    EXPECT_EQ(status.splitText->text(), "Split Mode Enabled");
+    EXPECT_TRUE(status.readyText->isVisibleTo(window.get()));
+    EXPECT_TRUE(status.splitText->isVisibleTo(window.get()));
     ASSERT_FALSE(test.line.commands.isEmpty());
     EXPECT_EQ(test.line.commands.first(), "M2");
     // Still split, Zone A still on PC2 VGA: the device ends where the panel was.
@@ -146,8 +146,8 @@ TEST_F(ShortcutsAndControlsTest, ResetPutsTheStatusLineBackAndSendsTheStoredStat
             video << command;
     }
     EXPECT_EQ(video.last(), "V1525");
-    EXPECT_TRUE(window->Split->Value());
-    EXPECT_TRUE(window->ZoneAPC2VGA->Value());
+    EXPECT_TRUE(window->splitButton->value());
+    EXPECT_TRUE(window->zoneAPC2VGA->value());
 }
 
 TEST_F(ShortcutsAndControlsTest, TheManualCommandWindowSendsExactlyWhatWasTyped) {
@@ -169,24 +169,24 @@ TEST_F(ShortcutsAndControlsTest, TheManualCommandWindowSendsExactlyWhatWasTyped)
         const auto videoRow = rows("Video");
         QString left;
         test.dialogs.onModal([&](QDialog* dialog) {
-            auto* manual = qobject_cast<SerialText*>(dialog);
+            auto* manual = qobject_cast<SerialTextWindow*>(dialog);
             ASSERT_NE(manual, nullptr);
             EXPECT_EQ(manual->windowTitle(), "Manual Serial Commands");
-            EXPECT_TRUE(manual->MyText->text().isEmpty());
-            QTest::keyClicks(manual->MyText, c.typed);
+            EXPECT_TRUE(manual->commandField->text().isEmpty());
+            QTest::keyClicks(manual->commandField, c.typed);
             if (c.pressReturn)
-                QTest::keyClick(manual->MyText, Qt::Key_Return);
+                QTest::keyClick(manual->commandField, Qt::Key_Return);
             else
-                manual->PushButton1->click();
-            left = manual->MyText->text();
+                manual->sendButton->click();
+            left = manual->commandField->text();
         });
 
-        window->BevelButton24->click();
+        window->rs232Button->click();
 
         EXPECT_EQ(test.line.commands, c.expected);
         EXPECT_EQ(left, c.pressReturn ? c.typed : QString());
         EXPECT_EQ(rows("Video"), videoRow);
-        EXPECT_TRUE(window->MicOff->isChecked());
+        EXPECT_TRUE(window->microphoneOff->isChecked());
     }
 }
 
@@ -197,23 +197,23 @@ TEST_F(ShortcutsAndControlsTest,
     const QString pasted(100000, QLatin1Char('A'));
     bool stayedOpen = false;
     test.dialogs.onModal([&](QDialog* dialog) {
-        auto* manual = qobject_cast<SerialText*>(dialog);
+        auto* manual = qobject_cast<SerialTextWindow*>(dialog);
         ASSERT_NE(manual, nullptr);
         manual->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(manual));
-        EXPECT_EQ(QApplication::focusWidget(), manual->MyText);
+        EXPECT_EQ(QApplication::focusWidget(), manual->commandField);
         QTest::keyClicks(QApplication::focusWidget(), "M1");
-        manual->PushButton1->click();
+        manual->sendButton->click();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         stayedOpen = manual->isVisible();
 
         QGuiApplication::clipboard()->setText(pasted);
-        manual->MyText->paste();
-        manual->PushButton1->click();
+        manual->commandField->paste();
+        manual->sendButton->click();
     });
 
-    window->BevelButton24->click();
+    window->rs232Button->click();
 
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(test.line.commands.size(), 2);
@@ -223,12 +223,12 @@ TEST_F(ShortcutsAndControlsTest,
 
 // Each button a function key presses says so in its tooltip.
 TEST_F(ShortcutsAndControlsTest, EveryButtonWithAKeyNamesItInItsTooltip) {
-    const std::pair<PushableBevel*, const char*> expected[] = {
-        {window->AV1Source, "AV1 (F1)"},      {window->AV2Source, "AV2 (F2)"},
-        {window->AV3Source, "AV3 (F3)"},      {window->AV4Source, "AV4 (F4)"},
-        {window->ZoneAPC1VGA, "PC1VGA (F5)"}, {window->ZoneAPC2VGA, "PC2VGA (F6)"},
-        {window->ZoneADark, "Darken (F7)"},   {window->ZoneAAVIn, "A/V IN (F8)"},
-        {window->Split, "Split (F10)"},
+    const std::pair<BevelButton*, const char*> expected[] = {
+        {window->av1Source, "AV1 (F1)"},      {window->av2Source, "AV2 (F2)"},
+        {window->av3Source, "AV3 (F3)"},      {window->av4Source, "AV4 (F4)"},
+        {window->zoneAPC1VGA, "PC1VGA (F5)"}, {window->zoneAPC2VGA, "PC2VGA (F6)"},
+        {window->zoneADark, "Darken (F7)"},   {window->zoneAAVIn, "A/V IN (F8)"},
+        {window->splitButton, "Split (F10)"},
     };
     for (const auto& [button, tip] : expected)
         EXPECT_EQ(button->toolTip(), tip) << button->objectName().toStdString();

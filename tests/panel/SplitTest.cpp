@@ -1,10 +1,10 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/StatusContainer.h"
+#include "gui/AudioSelector.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/StatusLineView.h"
 
 #include <QLabel>
 #include <functional>
@@ -16,23 +16,23 @@ namespace {
 
 class SplitTest : public FreshPanelFixture {
 protected:
-    QList<PushableBevel*> zoneBButtons() const {
-        return {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn};
+    QList<BevelButton*> zoneBButtons() const {
+        return {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn};
     }
     QStringList pressedZoneB() const {
         return pressed(
-            {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn});
+            {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn});
     }
     QString storedSplit() const { return rows("Video").value(0).value(5); }
 
     // Everything that shows or carries the mode says split (or joined), all at once.
     void expectMode(bool split) const {
-        EXPECT_EQ(window->Split->Value(), split);
+        EXPECT_EQ(window->splitButton->value(), split);
         EXPECT_EQ(panel->properties().splitZones, split);
-        EXPECT_EQ(window->Label10->text(), split ? "Zone A ---" : "Broadcast");
-        EXPECT_EQ(window->ZoneBLabel->isVisibleTo(window.get()), split);
-        EXPECT_EQ(window->StatusContainer1->SplitText->isVisibleTo(window.get()), split);
-        for (PushableBevel* button : zoneBButtons()) {
+        EXPECT_EQ(window->zoneAHeading->text(), split ? "Zone A ---" : "Broadcast");
+        EXPECT_EQ(window->zoneBHeading->isVisibleTo(window.get()), split);
+        EXPECT_EQ(window->statusLine->splitText->isVisibleTo(window.get()), split);
+        for (BevelButton* button : zoneBButtons()) {
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_EQ(button->isVisibleTo(window.get()), split);
             EXPECT_EQ(button->isEnabled(), split);
@@ -47,16 +47,16 @@ TEST_F(SplitTest, EachPushTogglesTheModeOnEveryControlTheDeviceAndTheRow) {
         const char* video;
     };
     // Zone A on PC1, Zone B's own choice dark.
-    window->ZoneAPC1VGA->Push();
+    window->zoneAPC1VGA->push();
     for (const Step& step : {Step{true, "V1515"}, Step{false, "V1511"}, Step{true, "V1515"}}) {
         SCOPED_TRACE(step.split ? "on" : "off");
         test.line.clear();
 
-        window->Split->Push();
+        window->splitButton->push();
 
         expectMode(step.split);
         if (step.split) {
-            EXPECT_TRUE(window->ZoneBLabel->isEnabled());
+            EXPECT_TRUE(window->zoneBHeading->isEnabled());
         }
         EXPECT_EQ(test.line.commands.value(0), QByteArray(step.video));
         EXPECT_EQ(storedSplit(), step.split ? "1" : "0");
@@ -65,15 +65,15 @@ TEST_F(SplitTest, EachPushTogglesTheModeOnEveryControlTheDeviceAndTheRow) {
 
 TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice) {
     start();
-    window->Split->Push();
-    window->ZoneBPC2VGA->Push();
-    window->Split->Push();
+    window->splitButton->push();
+    window->zoneBPC2VGA->push();
+    window->splitButton->push();
     // Hidden, but still showing the choice.
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
     EXPECT_EQ(rows("Video").value(0).value(3), "5");
     test.line.clear();
 
-    window->Split->Push();
+    window->splitButton->push();
 
     EXPECT_EQ(test.line.commands.value(0), QByteArray("V1552"));
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
@@ -83,16 +83,16 @@ TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice
 
 TEST_F(SplitTest, JoiningSendsZoneATwiceThenAnAudioCommandWithZoneBFollowingZoneA) {
     start();
-    window->Split->Push();
-    window->ZoneBPC1VGA->Push();
-    window->ZoneAPC2VGA->Push();
+    window->splitButton->push();
+    window->zoneBPC1VGA->push();
+    window->zoneAPC2VGA->push();
     // Zone A and Zone B audio on different sources.
-    window->ZoneBAudio->PC1->Push();
-    window->ZoneAAudio->PC2->Push();
+    window->zoneBAudio->pc1->push();
+    window->zoneAAudio->pc2->push();
     ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "1"}));
     test.line.clear();
 
-    window->Split->Push();
+    window->splitButton->push();
 
     EXPECT_EQ(test.line.commands, commandList({"V1522", "O1422"}));
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
@@ -132,7 +132,7 @@ TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
         panel->properties().inited = c.inited;
         test.line.clear();
 
-        window->Split->Push();
+        window->splitButton->push();
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(panel->audio().selection(AudioOutput::ZoneB), c.zoneBSelection);
@@ -155,15 +155,15 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
     const Case cases[] = {
         {"split panel, split stored",
          [this] {
-             window->Split->Push();
-             window->ZoneAPC1VGA->Push();
-             window->ZoneBAVIn->Push();
+             window->splitButton->push();
+             window->zoneAPC1VGA->push();
+             window->zoneBAVIn->push();
          },
          true, "V1513", "1", QStringList{"ZoneBAVIn"}},
         {"split panel, rows reset to the defaults",
          [this] {
-             window->Split->Push();
-             window->ZoneBAVIn->Push();
+             window->splitButton->push();
+             window->zoneBAVIn->push();
              ASSERT_FALSE(session->settings->resetToDefaults());
          },
          false, "V1555", "0", QStringList{"ZoneBDark"}},
@@ -172,8 +172,8 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
          QStringList{"ZoneBPC2VGA"}},
         {"split panel, Video row deleted",
          [this] {
-             window->Split->Push();
-             window->ZoneBAVIn->Push();
+             window->splitButton->push();
+             window->zoneBAVIn->push();
              editSettings({"DELETE FROM Video"});
          },
          false, "V1555", "", QStringList{"ZoneBDark"}},
@@ -201,11 +201,11 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
 // that the next split shows what the device is sent.
 TEST_F(SplitTest, AfterAJoinedStartSplittingShowsTheSourceItSends) {
     startWithNewSettingsFile();
-    window->ZoneAPC2VGA->Push();
+    window->zoneAPC2VGA->push();
     start();
     test.line.clear();
 
-    window->Split->Push();
+    window->splitButton->push();
 
     EXPECT_EQ(lastCommandOf(test.line.commands, 'V'), QByteArray("V1522"));
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});

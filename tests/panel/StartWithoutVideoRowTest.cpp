@@ -1,9 +1,9 @@
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/StatusContainer.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/StatusLineView.h"
 
 #include <QLabel>
 
@@ -43,18 +43,18 @@ TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePane
                            panel->properties().zoneA, panel->properties().zoneB}),
               (QStringList{"1", "5", "5", "5"}));
     EXPECT_FALSE(panel->properties().splitZones);
-    EXPECT_FALSE(window->Split->Value());
-    EXPECT_EQ(window->Label10->text(), "Broadcast");
-    EXPECT_FALSE(window->ZoneBLabel->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->StatusContainer1->SplitText->isVisibleTo(window.get()));
-    for (PushableBevel* button :
-         {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn}) {
+    EXPECT_FALSE(window->splitButton->value());
+    EXPECT_EQ(window->zoneAHeading->text(), "Broadcast");
+    EXPECT_FALSE(window->zoneBHeading->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->statusLine->splitText->isVisibleTo(window.get()));
+    for (BevelButton* button :
+         {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn}) {
         EXPECT_FALSE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
     // The microphone, scaler and A/V source buttons keep their states.
-    EXPECT_TRUE(window->MicOff->Value());
-    EXPECT_EQ(window->Scaler->MenuValue(), 0);
+    EXPECT_TRUE(window->microphoneOff->value());
+    EXPECT_EQ(window->scalerButton->menuValue(), 0);
     EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
     EXPECT_TRUE(panel->properties().inited);
     EXPECT_TRUE(rows("Video").isEmpty());

@@ -1,11 +1,11 @@
 #include "PanelFixture.h"
 #include "Printing.h"
-#include "gui/AMonoff.h"
-#include "gui/MatrixButtons.h"
-#include "gui/PortZone.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/StatusContainer.h"
+#include "gui/AudioMatrixSwitch.h"
+#include "gui/AudioSelector.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/PortZoneColumn.h"
+#include "gui/StatusLineView.h"
 
 #include <QLabel>
 
@@ -36,29 +36,29 @@ protected:
         return names;
     }
     QStringList pressedSources() const {
-        const Window1& w = *window;
-        return pressed({w.ZoneADark,     w.ZoneAPC1VGA,     w.ZoneAPC2VGA,     w.ZoneAAVIn,
-                        w.ZoneBDark,     w.ZoneBPC1VGA,     w.ZoneBPC2VGA,     w.ZoneBAVIn,
-                        w.MonitorDark,   w.MonitorPC1VGA,   w.MonitorPC2VGA,   w.MonitorAVIn,
-                        w.ProjectorDark, w.ProjectorPC1VGA, w.ProjectorPC2VGA, w.ProjectorAVIn,
-                        w.AV1Source,     w.AV2Source,       w.AV3Source,       w.AV4Source,
-                        w.Split});
+        const ControlPanelWindow& w = *window;
+        return pressed({w.zoneADark,     w.zoneAPC1VGA,     w.zoneAPC2VGA,     w.zoneAAVIn,
+                        w.zoneBDark,     w.zoneBPC1VGA,     w.zoneBPC2VGA,     w.zoneBAVIn,
+                        w.monitorDark,   w.monitorPC1VGA,   w.monitorPC2VGA,   w.monitorAVIn,
+                        w.projectorDark, w.projectorPC1VGA, w.projectorPC2VGA, w.projectorAVIn,
+                        w.av1Source,     w.av2Source,       w.av3Source,       w.av4Source,
+                        w.splitButton});
     }
     // The selected button of each selector, AMP to Zone B.
     QStringList selectedAudio() const {
         QStringList names;
-        for (MatrixButtons* selector :
-             {window->AmpAudio, window->PCAudio, window->ZoneAAudio, window->ZoneBAudio}) {
+        for (AudioSelector* selector :
+             {window->ampAudio, window->pcAudio, window->zoneAAudio, window->zoneBAudio}) {
             const QStringList selected =
-                pressed({selector->PC1, selector->PC2, selector->AV, selector->Mute});
+                pressed({selector->pc1, selector->pc2, selector->av, selector->mute});
             names << selected.join('+');
         }
         return names;
     }
     QString portMask() const {
         QString zones;
-        for (PortZone* port : window->PortZones)
-            zones += port->ZoneA->Value() ? 'A' : (port->ZoneB->Value() ? 'B' : '-');
+        for (PortZoneColumn* port : window->portZones)
+            zones += port->zoneA->value() ? 'A' : (port->zoneB->value() ? 'B' : '-');
         return zones;
     }
 };
@@ -89,14 +89,14 @@ TEST_F(SystemInitializeTest, FirstStartSendsTheWholeDefaultStateInOrderAndStores
     EXPECT_EQ(rows("PortZone"), (QList<QStringList>{{"1", "1", "1", "1", "0", "0", "0", "0"}}));
 
     EXPECT_TRUE(panel->properties().inited);
-    EXPECT_TRUE(window->StatusContainer1->SysReady->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->StatusContainer1->SplitText->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->statusLine->readyText->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->statusLine->splitText->isVisibleTo(window.get()));
     EXPECT_EQ(pressedSources(), (QStringList{"ZoneADark", "ZoneBDark", "MonitorPC1VGA",
                                              "ProjectorDark", "AV1Source"}));
     EXPECT_EQ(selectedAudio(), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
-    EXPECT_TRUE(window->AMonoff1->AudioMatrixOff->Value());
+    EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
     EXPECT_FALSE(panel->properties().audioMatrix);
-    EXPECT_TRUE(window->MicOff->Value());
+    EXPECT_TRUE(window->microphoneOff->value());
     EXPECT_EQ(portMask(), "AAAABBBB");
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -137,19 +137,19 @@ TEST_F(SystemInitializeTest, AStoredStateUnlikeTheDefaultsIsRestoredOnThePanelAn
 
     EXPECT_EQ(pressedSources(), (QStringList{"ZoneAPC2VGA", "ZoneBAVIn", "MonitorAVIn",
                                              "ProjectorPC1VGA", "AV3Source", "Split"}));
-    for (PushableBevel* zoneB :
-         {window->ZoneBDark, window->ZoneBPC1VGA, window->ZoneBPC2VGA, window->ZoneBAVIn}) {
+    for (BevelButton* zoneB :
+         {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn}) {
         EXPECT_TRUE(zoneB->isVisibleTo(window.get()));
         EXPECT_TRUE(zoneB->isEnabled());
     }
-    EXPECT_TRUE(window->ZoneBLabel->isVisibleTo(window.get()));
-    EXPECT_EQ(window->Label10->text(), "Zone A ---");
-    EXPECT_TRUE(window->StatusContainer1->SplitText->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->zoneBHeading->isVisibleTo(window.get()));
+    EXPECT_EQ(window->zoneAHeading->text(), "Zone A ---");
+    EXPECT_TRUE(window->statusLine->splitText->isVisibleTo(window.get()));
     EXPECT_EQ(selectedAudio(), (QStringList{"PC2", "AV", "PC1", "PC2"}));
-    EXPECT_TRUE(window->AMonoff1->AudioMatrixOn->Value());
+    EXPECT_TRUE(window->audioMatrixSwitch->matrixOn->value());
     EXPECT_TRUE(panel->properties().audioMatrix);
-    EXPECT_TRUE(window->MicOn->Value());
-    EXPECT_EQ(window->Scaler->MenuValue(), 2);
+    EXPECT_TRUE(window->microphoneOn->value());
+    EXPECT_EQ(window->scalerButton->menuValue(), 2);
     EXPECT_EQ(portMask(), "BBBBAAAA");
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }

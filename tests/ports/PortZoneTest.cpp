@@ -1,9 +1,8 @@
-#include "gui/PortZone.h"
-
 #include "FreshPanelFixture.h"
 #include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/PushableRadioButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/PortZoneColumn.h"
 
 using namespace PanelReadout;
 
@@ -20,8 +19,8 @@ class PortZoneTest : public FreshPanelFixture {
 protected:
     // Pushes the Zone A ('A') or Zone B ('B') button of port 1 to 8.
     void push(int port, char zone) {
-        PortZone* column = window->PortZones[static_cast<size_t>(port - 1)];
-        (zone == 'A' ? column->ZoneA : column->ZoneB)->Push();
+        PortZoneColumn* column = window->portZones[static_cast<size_t>(port - 1)];
+        (zone == 'A' ? column->zoneA : column->zoneB)->push();
     }
 };
 

@@ -132,8 +132,8 @@ TEST_F(DamagedSettingsStartTest, ARepairedFileStartsQuietlyAndKeepsTheChoicesMad
     editSettings({"DROP TABLE PortZone", "DELETE FROM Audio"});
     start();
     ASSERT_EQ(test.dialogs.messages().size(), 1);
-    window->MonitorPC2VGA->Push();
-    window->PortZones[0]->ZoneB->Push();
+    window->monitorPC2VGA->push();
+    window->portZones[0]->zoneB->push();
     test.dialogs.clear();
 
     start();

@@ -170,7 +170,7 @@ TEST_F(SettingsDatabaseTest, FailingUpdateGivesTheDatabaseMessageAndRollsBack) {
     EXPECT_EQ(rows("Video").value(0).value(6), "2");
 }
 
-// A reset cut short (here the file refuses the new PortZone row, as a crash or a full disk
+// A reset cut short (here the file refuses the new PortZoneColumn row, as a crash or a full disk
 // would) changes nothing: the operator's rows are all still there, and the file still stores.
 TEST_F(SettingsDatabaseTest, AResetThatFailsHalfwayLeavesEveryRowAsItWas) {
     ASSERT_TRUE(start());

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 #include "Printing.h"
 #include "gui/AboutWindow.h"
-#include "gui/IRControl.h"
-#include "gui/PushableBevel.h"
-#include "gui/StatusContainer.h"
+#include "gui/BevelButton.h"
+#include "gui/IRControlWindow.h"
+#include "gui/StatusLineView.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -22,13 +22,13 @@ protected:
     QAction* item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
     QString irItemText() const { return item("OpenIR")->text(); }
     bool panelShown() const {
-        IRControl* panel = window->openIRControl();
+        IRControlWindow* panel = window->openIRControl();
         return panel && panel->isVisible();
     }
 };
 
 TEST_F(MenuBarTest, OneFileMenuWithFourCommands) {
-    const QList<QMenu*> menus = window->MenuBar1->findChildren<QMenu*>();
+    const QList<QMenu*> menus = window->mainMenuBar->findChildren<QMenu*>();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus.first()->title(), "&File");
     QStringList items;
@@ -49,7 +49,7 @@ TEST_F(MenuBarTest, TheIRItemOpensHidesAndShowsTheSamePanel) {
     item("OpenIR")->trigger();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(irItemText(), "Close IR Control Window");
-    IRControl* first = window->openIRControl();
+    IRControlWindow* first = window->openIRControl();
     const QRect mainFrame = window->frameGeometry();
     EXPECT_EQ(first->frameGeometry().topLeft(),
               QPoint(mainFrame.right() + 1 + 10, mainFrame.top()));
@@ -115,30 +115,31 @@ TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysSo) {
 
 TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredStateAgain) {
     bool learningWhenPrompted = false;
-    test.dialogs.onMessage([&](const QString&) { learningWhenPrompted = panel->ir().isLearning(); });
-    window->Setup->menu()->actions().at(2)->trigger();
+    test.dialogs.onMessage(
+        [&](const QString&) { learningWhenPrompted = panel->ir().isLearning(); });
+    window->setupButton->menu()->actions().at(2)->trigger();
     EXPECT_TRUE(learningWhenPrompted);
     EXPECT_EQ(test.dialogs.messages(), QStringList{"Click on the IR button you want to learn"});
-    StatusContainer& status = *window->StatusContainer1;
+    StatusLineView& status = *window->statusLine;
     EXPECT_TRUE(status.backgroundOn());
     EXPECT_EQ(status.palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_EQ(status.SysReady->text(), "IR Learning Mode - Click RESET to stop");
-    EXPECT_EQ(status.SplitText->text(), "Click on the IR button you want to learn");
+    EXPECT_EQ(status.readyText->text(), "IR Learning Mode - Click RESET to stop");
+    EXPECT_EQ(status.splitText->text(), "Click on the IR button you want to learn");
     EXPECT_TRUE(panelShown());
 
-    window->BevelButton21->click();
+    window->resetButton->click();
 
     EXPECT_FALSE(panel->ir().isLearning());
     EXPECT_FALSE(status.backgroundOn());
-    EXPECT_EQ(status.SysReady->text(), "System ready for commands");
-    EXPECT_EQ(status.SplitText->text(), "Split Mode Enabled");
-    EXPECT_FALSE(status.SplitText->isVisibleTo(window.get()));
+    EXPECT_EQ(status.readyText->text(), "System ready for commands");
+    EXPECT_EQ(status.splitText->text(), "Split Mode Enabled");
+    EXPECT_FALSE(status.splitText->isVisibleTo(window.get()));
     EXPECT_FALSE(test.line.commands.isEmpty());
     EXPECT_EQ(test.line.commands.first(), "M2");
 
     // An A/V source click is an A/V source click again.
     test.line.clear();
-    window->AV3Source->click();
+    window->av3Source->click();
     EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
     EXPECT_FALSE(panel->ir().avButtonPressed());
 }

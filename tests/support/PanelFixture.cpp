@@ -14,9 +14,9 @@ void PanelFixture::start() {
     session = std::make_unique<PanelSession>(test.platform);
     app = std::make_unique<ApplicationStart>(*session, dataHome.path());
     panel = std::make_unique<ControlPanel>(*session);
-    window = std::make_unique<Window1>(*panel, pictures, updates);
+    window = std::make_unique<ControlPanelWindow>(*panel, pictures, updates);
     ASSERT_TRUE(app->open());
-    window->Event_Open();
+    window->open();
 }
 
 void PanelFixture::stop() {

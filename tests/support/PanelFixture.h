@@ -4,8 +4,8 @@
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
 #include "device/PanelSession.h"
+#include "gui/ControlPanelWindow.h"
 #include "gui/Pictures.h"
-#include "gui/Window1.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -53,5 +53,5 @@ protected:
     std::unique_ptr<PanelSession> session;
     std::unique_ptr<ApplicationStart> app;
     std::unique_ptr<ControlPanel> panel;
-    std::unique_ptr<Window1> window;
+    std::unique_ptr<ControlPanelWindow> window;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gui/MatrixButtons.h"
-#include "gui/PortZone.h"
-#include "gui/PushableBevel.h"
-#include "gui/PushableRadioButton.h"
-#include "gui/Window1.h"
+#include "gui/AudioSelector.h"
+#include "gui/BevelButton.h"
+#include "gui/ChoiceButton.h"
+#include "gui/ControlPanelWindow.h"
+#include "gui/PortZoneColumn.h"
 #include "model/AudioPanel.h"
 #include "model/ControlPanel.h"
 
@@ -29,28 +29,28 @@ inline QStringList pressed(std::initializer_list<const QAbstractButton*> buttons
 }
 
 // The pressed buttons of the four display columns, Zone A to projector.
-inline QStringList pressedDisplayButtons(const Window1& w) {
-    return pressed({w.ZoneADark, w.ZoneAPC1VGA, w.ZoneAPC2VGA, w.ZoneAAVIn, w.ZoneBDark,
-                    w.ZoneBPC1VGA, w.ZoneBPC2VGA, w.ZoneBAVIn, w.MonitorDark, w.MonitorPC1VGA,
-                    w.MonitorPC2VGA, w.MonitorAVIn, w.ProjectorDark, w.ProjectorPC1VGA,
-                    w.ProjectorPC2VGA, w.ProjectorAVIn});
+inline QStringList pressedDisplayButtons(const ControlPanelWindow& w) {
+    return pressed({w.zoneADark, w.zoneAPC1VGA, w.zoneAPC2VGA, w.zoneAAVIn, w.zoneBDark,
+                    w.zoneBPC1VGA, w.zoneBPC2VGA, w.zoneBAVIn, w.monitorDark, w.monitorPC1VGA,
+                    w.monitorPC2VGA, w.monitorAVIn, w.projectorDark, w.projectorPC1VGA,
+                    w.projectorPC2VGA, w.projectorAVIn});
 }
 
-inline QStringList pressedAVSources(const Window1& w) {
-    return pressed({w.AV1Source, w.AV2Source, w.AV3Source, w.AV4Source});
+inline QStringList pressedAVSources(const ControlPanelWindow& w) {
+    return pressed({w.av1Source, w.av2Source, w.av3Source, w.av4Source});
 }
 
 // The selected button of each audio selector, AMP to Zone B: "PC1", "PC2", "AV" or "Mute";
 // empty when none is selected.
-inline QStringList selectedAudio(const Window1& w) {
+inline QStringList selectedAudio(const ControlPanelWindow& w) {
     QStringList names;
-    for (const MatrixButtons* selector : {w.AmpAudio, w.PCAudio, w.ZoneAAudio, w.ZoneBAudio})
-        names << pressed({selector->PC1, selector->PC2, selector->AV, selector->Mute}).join('+');
+    for (const AudioSelector* selector : {w.ampAudio, w.pcAudio, w.zoneAAudio, w.zoneBAudio})
+        names << pressed({selector->pc1, selector->pc2, selector->av, selector->mute}).join('+');
     return names;
 }
 
 // The selection code of each audio selector, AMP to Zone B.
-inline QStringList audioSelections(const Window1& w) {
+inline QStringList audioSelections(const ControlPanelWindow& w) {
     QStringList codes;
     for (const AudioOutput output : AudioPanel::kOutputs)
         codes << w.panel().audio().selection(output);
@@ -58,17 +58,17 @@ inline QStringList audioSelections(const Window1& w) {
 }
 
 // The audio output a selector on screen stands for.
-inline AudioOutput outputOf(const Window1& w, const MatrixButtons* selector) {
-    const MatrixButtons* selectors[] = {w.AmpAudio, w.PCAudio, w.ZoneAAudio, w.ZoneBAudio};
+inline AudioOutput outputOf(const ControlPanelWindow& w, const AudioSelector* selector) {
+    const AudioSelector* selectors[] = {w.ampAudio, w.pcAudio, w.zoneAAudio, w.zoneBAudio};
     const auto at = std::find(std::begin(selectors), std::end(selectors), selector);
     return AudioPanel::kOutputs[static_cast<size_t>(at - std::begin(selectors))];
 }
 
 // One letter a port, P1 first: 'A' or 'B' for the selected zone, '-' when neither is.
-inline QString portZones(const Window1& w) {
+inline QString portZones(const ControlPanelWindow& w) {
     QString zones;
-    for (const PortZone* port : w.PortZones)
-        zones += port->ZoneA->Value() ? 'A' : (port->ZoneB->Value() ? 'B' : '-');
+    for (const PortZoneColumn* port : w.portZones)
+        zones += port->zoneA->value() ? 'A' : (port->zoneB->value() ? 'B' : '-');
     return zones;
 }
 

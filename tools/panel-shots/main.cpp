@@ -6,10 +6,10 @@
 #include "device/ApplicationStart.h"
 #include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
+#include "gui/ControlPanelWindow.h"
 #include "gui/Pictures.h"
-#include "gui/SerialText.h"
-#include "gui/StatusContainer.h"
-#include "gui/Window1.h"
+#include "gui/SerialTextWindow.h"
+#include "gui/StatusLineView.h"
 #include "model/ControlPanel.h"
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
@@ -56,9 +56,9 @@ int main(int argc, char* argv[]) {
     ApplicationStart start(session, data.path());
     Pictures pictures;
     ControlPanel model(session);
-    Window1 panel(model, pictures);
+    ControlPanelWindow panel(model, pictures);
     AboutWindow about(pictures);
-    SerialText serial(model);
+    SerialTextWindow serial(model);
 
     QWidget* shown = args.at(0) == windows.at(0)   ? static_cast<QWidget*>(&panel)
                      : args.at(0) == windows.at(1) ? static_cast<QWidget*>(&about)

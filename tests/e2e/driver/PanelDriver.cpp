@@ -2,7 +2,7 @@
 
 #include "Printing.h"
 #include "StoredRows.h"
-#include "gui/PushableBevel.h"
+#include "gui/BevelButton.h"
 
 #include <QSqlDatabase>
 #include <csignal>
@@ -36,10 +36,10 @@ bool PanelDriver::start() {
     mSession = std::make_unique<PanelSession>(mTest.platform);
     mApplication = std::make_unique<ApplicationStart>(*mSession, mDataFolder);
     mPanel = std::make_unique<ControlPanel>(*mSession);
-    mWindow = std::make_unique<Window1>(*mPanel, mPictures, mUpdates);
+    mWindow = std::make_unique<ControlPanelWindow>(*mPanel, mPictures, mUpdates);
     if (!mApplication->open())
         return false;
-    mWindow->Event_Open();
+    mWindow->open();
     mReportedBytes = mTest.line.bytes.size();
     report(QStringLiteral("ready ") + storedRows());
     return true;
@@ -60,12 +60,12 @@ void PanelDriver::handle(const QString& request) {
 }
 
 void PanelDriver::push(const QString& name) {
-    auto* button = mWindow->findChild<PushableBevel*>(name);
+    auto* button = mWindow->findChild<BevelButton*>(name);
     if (!button) {
         report(QStringLiteral("error no button ") + name);
         return;
     }
-    button->Push();
+    button->push();
     const QByteArray sent = mTest.line.bytes.mid(mReportedBytes);
     mReportedBytes = mTest.line.bytes.size();
     report(QStringLiteral("pushed %1 sent %2 rows %3")
@@ -74,9 +74,8 @@ void PanelDriver::push(const QString& name) {
 
 void PanelDriver::burst(int count) {
     for (int i = 0; i < count; ++i) {
-        mWindow
-            ->findChild<PushableBevel*>(QLatin1String(kBurstButtons[i % std::size(kBurstButtons)]))
-            ->Push();
+        mWindow->findChild<BevelButton*>(QLatin1String(kBurstButtons[i % std::size(kBurstButtons)]))
+            ->push();
         report(QStringLiteral("committed ") + storedRows());
     }
     mReportedBytes = mTest.line.bytes.size();

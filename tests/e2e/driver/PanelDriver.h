@@ -3,9 +3,9 @@
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
 #include "device/PanelSession.h"
+#include "gui/ControlPanelWindow.h"
 #include "gui/Pictures.h"
 #include "gui/UpdateServices.h"
-#include "gui/Window1.h"
 #include "model/ControlPanel.h"
 
 #include <QString>
@@ -23,7 +23,7 @@
 //   committed <rows>                    after each push of a burst
 //   disk full | disk freed              after fill-disk and free-disk
 //   error <text>                        the request could not be carried out
-// where <rows> is the Video, Audio and PortZone rows as the file holds them, read through a
+// where <rows> is the Video, Audio and PortZoneColumn rows as the file holds them, read through a
 // connection of the driver's own.
 class PanelDriver {
 public:
@@ -48,6 +48,6 @@ private:
     std::unique_ptr<PanelSession> mSession;
     std::unique_ptr<ApplicationStart> mApplication;
     std::unique_ptr<ControlPanel> mPanel;
-    std::unique_ptr<Window1> mWindow;
+    std::unique_ptr<ControlPanelWindow> mWindow;
     qsizetype mReportedBytes = 0;
 };

@@ -1,8 +1,8 @@
-#include "gui/IRControl.h"
+#include "gui/IRControlWindow.h"
 
 #include "gui/ClickableCanvas.h"
+#include "gui/ControlPanelWindow.h"
 #include "gui/Pictures.h"
-#include "gui/Window1.h"
 #include "model/IRPanel.h"
 
 #include <QCloseEvent>
@@ -21,7 +21,7 @@ struct Key {
 };
 // By index; the number sent for a key is its index plus one, in hexadecimal. Select, Power and
 // Next were drawn the other way round, so their normal faces carry the other names.
-const std::array<Key, IRControl::kButtonCount> kKeys = {{
+const std::array<Key, IRControlWindow::kButtonCount> kKeys = {{
     {"Up", Picture::Up1, Picture::Up, {28, 74}},
     {"Select", Picture::Select2, Picture::Select1, {161, 74}},
     {"Down", Picture::Down1, Picture::Down, {294, 74}},
@@ -45,7 +45,7 @@ constexpr int kFrameMargin = 10;
 constexpr qreal kFrameCornerRadius = 15 / 2.0;
 } // namespace
 
-IRControl::IRControl(Window1& main, IRPanel& ir, Pictures& pictures)
+IRControlWindow::IRControlWindow(ControlPanelWindow& main, IRPanel& ir, Pictures& pictures)
     : ElasticWindow(kDesignSize, &main), mMain(main), mIR(ir), mPictures(pictures) {
     setObjectName(QStringLiteral("IRControl"));
     setWindowTitle(QStringLiteral("IR Control Panel"));
@@ -56,19 +56,19 @@ IRControl::IRControl(Window1& main, IRPanel& ir, Pictures& pictures)
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     // Assistive tools name the pop-up by its label.
-    Label1->setBuddy(Device);
-    Device_Open();
-    Event_Open();
+    deviceLabel->setBuddy(deviceMenu);
+    fillDeviceMenu();
+    open();
 }
 
-void IRControl::buildControls() {
+void IRControlWindow::buildControls() {
     QWidget* canvas = this->canvas();
-    Label1 = new QLabel(QStringLiteral("Device:"), canvas);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(89, 24, 70, 20);
-    Device = new QComboBox(canvas);
-    Device->setObjectName(QStringLiteral("Device"));
-    Device->setGeometry(160, 23, 189, 20);
+    deviceLabel = new QLabel(QStringLiteral("Device:"), canvas);
+    deviceLabel->setObjectName(QStringLiteral("Label1"));
+    deviceLabel->setGeometry(89, 24, 70, 20);
+    deviceMenu = new QComboBox(canvas);
+    deviceMenu->setObjectName(QStringLiteral("Device"));
+    deviceMenu->setGeometry(160, 23, 189, 20);
 
     for (int i = 0; i < kButtonCount; ++i) {
         const Key& key = kKeys[static_cast<size_t>(i)];
@@ -76,36 +76,37 @@ void IRControl::buildControls() {
         button->setObjectName(QStringLiteral("ControlButton%1").arg(i));
         button->setAccessibleName(QString::fromLatin1(key.name));
         button->setGeometry(QRect(key.place, kKeySize));
-        button->onMouseDown([this, i](ClickableCanvas*) { return ControlButton_MouseDown(i); });
-        connect(button, &ClickableCanvas::Action, this, [this, i] { ControlButton_Action(i); });
-        connect(button, &ClickableCanvas::MouseUp, this, [this, i] { ControlButton_MouseUp(i); });
+        button->onMouseDown([this, i](ClickableCanvas*) { return keyPressed(i); });
+        connect(button, &ClickableCanvas::Action, this, [this, i] { keyAction(i); });
+        connect(button, &ClickableCanvas::MouseUp, this, [this, i] { keyReleased(i); });
         connect(button, &ClickableCanvas::Paint, this,
-                [this, i](ClickableCanvas*, QPainter& g) { ControlButton_Paint(i, g); });
-        ControlButton[static_cast<size_t>(i)] = button;
+                [this, i](ClickableCanvas*, QPainter& g) { paintKey(i, g); });
+        keys[static_cast<size_t>(i)] = button;
     }
 
-    IRLearnTimer = &mIR.learnTimer();
-    connect(Device, &QComboBox::currentIndexChanged, &mIR, &IRPanel::setDeviceRow);
-    connect(&mIR, &IRPanel::changed, this, [this] { Device->setCurrentIndex(mIR.deviceRow()); });
+    learnTimer = &mIR.learnTimer();
+    connect(deviceMenu, &QComboBox::currentIndexChanged, &mIR, &IRPanel::setDeviceRow);
+    connect(&mIR, &IRPanel::changed, this,
+            [this] { deviceMenu->setCurrentIndex(mIR.deviceRow()); });
 }
 
-void IRControl::Device_Open() {
-    Device->addItems(IRPanel::kDevices);
+void IRControlWindow::fillDeviceMenu() {
+    deviceMenu->addItems(IRPanel::kDevices);
 }
 
-void IRControl::Event_Open() {
+void IRControlWindow::open() {
     // The panel starts on the source last chosen on the main window (none: -1).
     mIR.opened();
-    Device->setCurrentIndex(mIR.deviceRow());
+    deviceMenu->setCurrentIndex(mIR.deviceRow());
     placeBeside(mMain);
     for (size_t i = 0; i < kKeys.size(); ++i) {
-        Icons[0][i] = mPictures.get(kKeys[i].normal);
-        Icons[1][i] = mPictures.get(kKeys[i].pressed);
+        keyFaces[0][i] = mPictures.get(kKeys[i].normal);
+        keyFaces[1][i] = mPictures.get(kKeys[i].pressed);
     }
     update();
 }
 
-void IRControl::placeBeside(const QWidget& main) {
+void IRControlWindow::placeBeside(const QWidget& main) {
     const QRect mainFrame = main.frameGeometry();
     const QRect mainInside = main.geometry();
     // The panel's own frame is not known before it is shown; the main window's is the best
@@ -133,54 +134,50 @@ void IRControl::placeBeside(const QWidget& main) {
          qBound(room.top(), beside.top(), room.bottom() + 1 - beside.height()));
 }
 
-void IRControl::Event_Close() {
+void IRControlWindow::closeEvent(QCloseEvent* event) {
     mIR.closed();
-}
-
-void IRControl::closeEvent(QCloseEvent* event) {
-    Event_Close();
     event->accept();
-    emit Closed(this);
+    emit closed(this);
 }
 
-QRect IRControl::frameRect() const {
+QRect IRControlWindow::frameRect() const {
     return QRect(kFrameMargin, kFrameMargin, width() - 2 * kFrameMargin,
                  height() - 2 * kFrameMargin);
 }
 
-int IRControl::frameBorderWidth() const {
+int IRControlWindow::frameBorderWidth() const {
     // 5 at the design width, growing with the window.
     return width() * 5 / kDesignSize.width();
 }
 
-void IRControl::Event_Paint(QPainter& g) {
+void IRControlWindow::paintFrame(QPainter& g) {
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(kFrameColour, frameBorderWidth()));
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(QRectF(frameRect()), kFrameCornerRadius, kFrameCornerRadius);
 }
 
-void IRControl::paintEvent(QPaintEvent*) {
+void IRControlWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    Event_Paint(g);
+    paintFrame(g);
 }
 
-bool IRControl::ControlButton_MouseDown(int) {
+bool IRControlWindow::keyPressed(int) {
     return false;
 }
 
-void IRControl::ControlButton_Action(int index) {
+void IRControlWindow::keyAction(int index) {
     mIR.keyAction(index);
-    ControlButton[static_cast<size_t>(index)]->update();
+    keys[static_cast<size_t>(index)]->update();
 }
 
-void IRControl::ControlButton_MouseUp(int index) {
-    ControlButton[static_cast<size_t>(index)]->update();
+void IRControlWindow::keyReleased(int index) {
+    keys[static_cast<size_t>(index)]->update();
 }
 
-void IRControl::ControlButton_Paint(int index, QPainter& g) {
-    const ClickableCanvas* button = ControlButton[static_cast<size_t>(index)];
-    const QPixmap& face = Icons[button->MouseDwn ? 1 : 0][static_cast<size_t>(index)];
+void IRControlWindow::paintKey(int index, QPainter& g) {
+    const ClickableCanvas* button = keys[static_cast<size_t>(index)];
+    const QPixmap& face = keyFaces[button->mouseIsDown ? 1 : 0][static_cast<size_t>(index)];
     // A missing picture leaves the key blank; it still works.
     if (face.isNull())
         return;

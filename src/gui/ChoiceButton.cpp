@@ -1,20 +1,19 @@
-#include "gui/PushableRadioButton.h"
+#include "gui/ChoiceButton.h"
 
 #include "model/ChoiceControl.h"
 
-PushableRadioButton::PushableRadioButton(ChoiceControl& choice, const QString& caption,
-                                         QWidget* parent)
+ChoiceButton::ChoiceButton(ChoiceControl& choice, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent), mChoice(choice) {
     setObjectName(choice.objectName().section(QLatin1Char('.'), -1));
     // Qt reports the press of every device the same way: the mouse, Space on the focused
     // button, the arrow keys that move the choice within a group.
     connect(this, &QAbstractButton::pressed, &choice, &ChoiceControl::press);
     connect(this, &QAbstractButton::clicked, &choice, &ChoiceControl::release);
-    connect(&choice, &ChoiceControl::changed, this, &PushableRadioButton::follow);
+    connect(&choice, &ChoiceControl::changed, this, &ChoiceButton::follow);
     follow();
 }
 
-void PushableRadioButton::follow() {
+void ChoiceButton::follow() {
     const bool selected = mChoice.value();
     if (selected == isChecked())
         return;
@@ -28,18 +27,18 @@ void PushableRadioButton::follow() {
     setAutoExclusive(true);
 }
 
-void PushableRadioButton::nextCheckState() {
+void ChoiceButton::nextCheckState() {
     // The choice decides, once the click reaches it.
 }
 
-bool PushableRadioButton::Value() const {
+bool ChoiceButton::value() const {
     return mChoice.value();
 }
 
-void PushableRadioButton::setValue(bool selected) {
+void ChoiceButton::setValue(bool selected) {
     mChoice.setValue(selected);
 }
 
-void PushableRadioButton::Push() {
+void ChoiceButton::push() {
     mChoice.push();
 }

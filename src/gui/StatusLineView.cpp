@@ -1,4 +1,4 @@
-#include "gui/StatusContainer.h"
+#include "gui/StatusLineView.h"
 
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
@@ -44,22 +44,22 @@ QColor writingOn(const QColor& background) {
 }
 } // namespace
 
-StatusContainer::StatusContainer(StatusLine& status, QWidget* parent)
+StatusLineView::StatusLineView(StatusLine& status, QWidget* parent)
     : ElasticContainerControl(QSize(500, 57), parent),
-      Label1(statusLabel(QStringLiteral("Status:"), QRect(3, 2, 53, 20), true, this)),
-      SysReady(statusLabel(StatusLine::kReady, QRect(62, 2, 412, 20), false, this)),
-      SplitText(statusLabel(StatusLine::kSplitMode, QRect(62, 28, 412, 20), false, this)) {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SysReady->setObjectName(QStringLiteral("SysReady"));
-    SplitText->setObjectName(QStringLiteral("SplitText"));
-    for (QLabel* label : {Label1, SplitText})
+      caption(statusLabel(QStringLiteral("Status:"), QRect(3, 2, 53, 20), true, this)),
+      readyText(statusLabel(StatusLine::kReady, QRect(62, 2, 412, 20), false, this)),
+      splitText(statusLabel(StatusLine::kSplitMode, QRect(62, 28, 412, 20), false, this)) {
+    caption->setObjectName(QStringLiteral("Label1"));
+    readyText->setObjectName(QStringLiteral("SysReady"));
+    splitText->setObjectName(QStringLiteral("SplitText"));
+    for (QLabel* label : {caption, splitText})
         TextFit::shrinkToFit(label);
     // The line lost notice is the longest text the line shows.
-    TextFit::shrinkToFit(SysReady, {StatusLine::kReady, StatusLine::kLineLost},
-                         SysReady->contentsRect().size());
+    TextFit::shrinkToFit(readyText, {StatusLine::kReady, StatusLine::kLineLost},
+                         readyText->contentsRect().size());
     setBackgroundColour(QColor(0x00, 0x80, 0xff));
-    bind(SysReady, status.ready());
-    bind(SplitText, status.splitText());
+    bind(readyText, status.ready());
+    bind(splitText, status.splitText());
     connect(&status, &StatusLine::highlightChanged, this, [this, &status] {
         // Yellow until Reset: the operator must see that the panel is not switching sources.
         if (status.isHighlighted())
@@ -69,18 +69,18 @@ StatusContainer::StatusContainer(StatusLine& status, QWidget* parent)
     connect(&status, &StatusLine::drawNow, this, [this] { repaint(); });
 }
 
-void StatusContainer::setBackgroundColour(const QColor& colour) {
+void StatusLineView::setBackgroundColour(const QColor& colour) {
     mBackground = colour;
     applyShade();
 }
 
-void StatusContainer::setBackgroundOn(bool on) {
+void StatusLineView::setBackgroundOn(bool on) {
     setAutoFillBackground(on);
     applyShade();
     update();
 }
 
-void StatusContainer::applyShade() {
+void StatusLineView::applyShade() {
     // Only the roles set here are the line's own; the others follow the window's palette, so
     // without its background the line writes as the rest of the window does.
     QPalette shade;

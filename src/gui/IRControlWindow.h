@@ -11,12 +11,12 @@ class IRPanel;
 class Pictures;
 class QLabel;
 class QTimer;
-class Window1;
+class ControlPanelWindow;
 
-// The IR control panel on screen: twelve keys of an A/V source's remote control and the Device
+// The IR control panel on screen: twelve keys of an A/V source's remote control and the deviceMenu
 // menu, drawn for the panel model's IR panel, which does what a key means. The main window owns
-// the one instance (Window1::irControl()).
-class IRControl : public ElasticWindow {
+// the one instance (ControlPanelWindow::irControl()).
+class IRControlWindow : public ElasticWindow {
     Q_OBJECT
 
 public:
@@ -24,27 +24,26 @@ public:
     static constexpr int kButtonCount = 12;
 
     // Builds the window beside `main`; shown by the caller.
-    IRControl(Window1& main, IRPanel& ir, Pictures& pictures);
+    IRControlWindow(ControlPanelWindow& main, IRPanel& ir, Pictures& pictures);
 
     IRPanel& model() const { return mIR; }
 
     // By state (0 normal, 1 pressed), then by key.
-    std::array<std::array<QPixmap, kButtonCount>, 2> Icons;
+    std::array<std::array<QPixmap, kButtonCount>, 2> keyFaces;
 
-    QLabel* Label1;
-    QComboBox* Device;
-    std::array<ClickableCanvas*, kButtonCount> ControlButton;
+    QLabel* deviceLabel;
+    QComboBox* deviceMenu;
+    std::array<ClickableCanvas*, kButtonCount> keys;
     // The model's learning timer.
-    QTimer* IRLearnTimer;
+    QTimer* learnTimer;
 
-    void Event_Open();
-    void Event_Close();
-    void Event_Paint(QPainter& g);
-    void Device_Open();
-    bool ControlButton_MouseDown(int index);
-    void ControlButton_Action(int index);
-    void ControlButton_MouseUp(int index);
-    void ControlButton_Paint(int index, QPainter& g);
+    void open();
+    void paintFrame(QPainter& g);
+    void fillDeviceMenu();
+    bool keyPressed(int index);
+    void keyAction(int index);
+    void keyReleased(int index);
+    void paintKey(int index, QPainter& g);
 
     // The frame around the keys for the window's present size, and its pen width.
     QRect frameRect() const;
@@ -53,7 +52,7 @@ public:
 signals:
     // The operator closed the window; it is deleted once the event loop runs again, and from
     // now on nobody may show it.
-    void Closed(IRControl* window);
+    void closed(IRControlWindow* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,7 +64,7 @@ private:
     // as the main window's screen allows.
     void placeBeside(const QWidget& main);
 
-    Window1& mMain;
+    ControlPanelWindow& mMain;
     IRPanel& mIR;
     Pictures& mPictures;
 };

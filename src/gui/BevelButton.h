@@ -8,21 +8,21 @@ class QMenu;
 // A bevel button drawn for one panel control. It shows what the control says (pressed, shown,
 // usable, its menu rows) and hands the operator's clicks and menu choices to it; how a click
 // changes the pressed state is the control's business.
-class PushableBevel : public QToolButton {
+class BevelButton : public QToolButton {
     Q_OBJECT
 
 public:
-    PushableBevel(ButtonControl& control, QWidget* parent = nullptr);
+    BevelButton(ButtonControl& control, QWidget* parent = nullptr);
 
     ButtonControl& control() const { return mControl; }
 
     // The control's state and presses, for code that holds the widget.
-    bool Value() const;
+    bool value() const;
     void setValue(bool pressed);
-    int MenuValue() const;
+    int menuValue() const;
     void setMenuValue(int row);
-    bool HasMenu() const { return mMenu != nullptr; }
-    void Push();
+    bool hasMenu() const { return mMenu != nullptr; }
+    void push();
 
 protected:
     void nextCheckState() override;

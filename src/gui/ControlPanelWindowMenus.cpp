@@ -2,9 +2,9 @@
 
 #include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
-#include "gui/IRControl.h"
+#include "gui/ControlPanelWindow.h"
+#include "gui/IRControlWindow.h"
 #include "gui/UpdateCheck.h"
-#include "gui/Window1.h"
 #include "model/ControlPanel.h"
 
 #include <QMenuBar>
@@ -14,30 +14,34 @@ const QString kOpenIR = QStringLiteral("Open IR Control Window");
 const QString kCloseIR = QStringLiteral("Close IR Control Window");
 } // namespace
 
-void Window1::buildMenuBar() {
-    MenuBar1 = menuBar();
-    MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu* fileMenu = MenuBar1->addMenu(QStringLiteral("&File"));
+void ControlPanelWindow::buildMenuBar() {
+    mainMenuBar = menuBar();
+    mainMenuBar->setObjectName(QStringLiteral("MenuBar1"));
+    QMenu* fileMenu = mainMenuBar->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
     struct Item {
         const char* name;
         QString text;
         QKeySequence shortcut;
         QAction::MenuRole role;
-        void (Window1::*handler)();
+        void (ControlPanelWindow::*handler)();
     };
     // Ctrl stands for Command on macOS.
     const Item items[] = {
-        {"About", QStringLiteral("About Tavrel"), {}, QAction::AboutRole, &Window1::_About_Action},
+        {"About",
+         QStringLiteral("About Tavrel"),
+         {},
+         QAction::AboutRole,
+         &ControlPanelWindow::showAbout},
         {"OpenIR", kOpenIR, QKeySequence(Qt::CTRL | Qt::Key_I), QAction::NoRole,
-         &Window1::_OpenIR_Action},
+         &ControlPanelWindow::toggleIRControl},
         {"CheckUpdate",
          QStringLiteral("Check For Updates"),
          {},
          QAction::NoRole,
-         &Window1::_CheckUpdate_Action},
+         &ControlPanelWindow::checkForUpdates},
         {"FileQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), QAction::QuitRole,
-         &Window1::_FileQuit_Action},
+         &ControlPanelWindow::quitFromMenu},
     };
     for (const Item& item : items) {
         QAction* action = fileMenu->addAction(item.text);
@@ -50,11 +54,11 @@ void Window1::buildMenuBar() {
     }
 }
 
-QAction* Window1::menuItem(const QString& name) const {
-    return MenuBar1->findChild<QAction*>(name);
+QAction* ControlPanelWindow::menuItem(const QString& name) const {
+    return mainMenuBar->findChild<QAction*>(name);
 }
 
-void Window1::_About_Action() {
+void ControlPanelWindow::showAbout() {
     if (!mAboutWindow) {
         mAboutWindow = new AboutWindow(mPictures, this);
         mAboutWindow->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,10 +66,10 @@ void Window1::_About_Action() {
     mPanel.session().platform().dialogs.showModal(mAboutWindow);
 }
 
-void Window1::_OpenIR_Action() {
+void ControlPanelWindow::toggleIRControl() {
     // Decided by what the operator sees, not by the item's text: learning mode opens the panel
     // without changing the text.
-    IRControl* panel = openIRControl();
+    IRControlWindow* panel = openIRControl();
     if (panel && panel->isVisible()) {
         panel->hide();
         menuItem(QStringLiteral("OpenIR"))->setText(kOpenIR);
@@ -75,15 +79,15 @@ void Window1::_OpenIR_Action() {
     menuItem(QStringLiteral("OpenIR"))->setText(kCloseIR);
 }
 
-void Window1::IRControl_Close() {
+void ControlPanelWindow::irControlClosed() {
     // The item must not offer to close a panel that is gone.
     menuItem(QStringLiteral("OpenIR"))->setText(kOpenIR);
 }
 
-void Window1::_CheckUpdate_Action() {
+void ControlPanelWindow::checkForUpdates() {
     UpdateCheck::fromMenu(mPanel.session().platform().dialogs, mPictures, mUpdates);
 }
 
-void Window1::_FileQuit_Action() {
+void ControlPanelWindow::quitFromMenu() {
     close();
 }

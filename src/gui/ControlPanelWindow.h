@@ -9,129 +9,129 @@
 #include <array>
 #include <functional>
 
-class AMonoff;
+class AudioMatrixSwitch;
 class ControlPanel;
-class IRControl;
-class MatrixButtons;
+class IRControlWindow;
+class AudioSelector;
 class PictureCanvas;
 class Pictures;
-class PortZone;
-class PushableBevel;
-class PushableRadioButton;
+class PortZoneColumn;
+class BevelButton;
+class ChoiceButton;
 class QDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
 class QAction;
 class QMenuBar;
-class StatusContainer;
+class StatusLineView;
 
 // The operator's control panel on screen: every control of the panel model drawn at its design
 // place, the menu bar, the function keys, and the windows the panel opens (IR panel, RS-232,
 // About, updates). The behaviour lives in the model; this window shows it and forwards input.
-class Window1 : public ElasticWindow {
+class ControlPanelWindow : public ElasticWindow {
     Q_OBJECT
 
 public:
     static constexpr QSize kDesignSize{1001, 721};
 
     // `updates` reaches the update server; the defaults are the product's.
-    Window1(ControlPanel& panel, Pictures& pictures, UpdateServices updates = {},
-            QWidget* parent = nullptr);
-    ~Window1() override;
+    ControlPanelWindow(ControlPanel& panel, Pictures& pictures, UpdateServices updates = {},
+                       QWidget* parent = nullptr);
+    ~ControlPanelWindow() override;
 
     ControlPanel& panel() const { return mPanel; }
 
     // The window's open handler: a quiet check for a newer build, then the panel's start (the
     // stored serial port and, once it is open, the stored state); nothing after the check when
     // it ended in the application's quit.
-    void Event_Open();
+    void open();
 
     // The IR control panel; built and shown beside this window when there is none (first use,
     // or after the operator closed it). A hidden panel is returned as it is.
-    IRControl* irControl();
+    IRControlWindow* irControl();
     // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
-    IRControl* openIRControl() const;
+    IRControlWindow* openIRControl() const;
 
     // The button of a display's column for a source.
-    PushableBevel* sourceButton(VideoDisplay display, VideoSource source) const;
+    BevelButton* sourceButton(VideoDisplay display, VideoSource source) const;
 
     // Title and column headings.
-    QLabel* Label1;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* ZoneBLabel;
-    PictureCanvas* Canvas1;
-    PictureCanvas* Canvas2;
+    QLabel* titleLabel;
+    QLabel* zoneAHeading;
+    QLabel* avSourceHeading;
+    QLabel* monitorHeading;
+    QLabel* projectorHeading;
+    QLabel* zoneBHeading;
+    PictureCanvas* monitorPicture;
+    PictureCanvas* projectorPicture;
 
     // VideoSource buttons, by column.
-    PushableBevel* ZoneADark;
-    PushableBevel* ZoneAPC1VGA;
-    PushableBevel* ZoneAPC2VGA;
-    PushableBevel* ZoneAAVIn;
-    PushableBevel* Split;
-    PushableBevel* AV1Source;
-    PushableBevel* AV2Source;
-    PushableBevel* AV3Source;
-    PushableBevel* AV4Source;
-    PushableBevel* Scaler;
-    PushableBevel* MonitorDark;
-    PushableBevel* MonitorPC1VGA;
-    PushableBevel* MonitorPC2VGA;
-    PushableBevel* MonitorAVIn;
-    PushableBevel* ProjectorDark;
-    PushableBevel* ProjectorPC1VGA;
-    PushableBevel* ProjectorPC2VGA;
-    PushableBevel* ProjectorAVIn;
-    PushableBevel* ZoneBDark;
-    PushableBevel* ZoneBPC1VGA;
-    PushableBevel* ZoneBPC2VGA;
-    PushableBevel* ZoneBAVIn;
+    BevelButton* zoneADark;
+    BevelButton* zoneAPC1VGA;
+    BevelButton* zoneAPC2VGA;
+    BevelButton* zoneAAVIn;
+    BevelButton* splitButton;
+    BevelButton* av1Source;
+    BevelButton* av2Source;
+    BevelButton* av3Source;
+    BevelButton* av4Source;
+    BevelButton* scalerButton;
+    BevelButton* monitorDark;
+    BevelButton* monitorPC1VGA;
+    BevelButton* monitorPC2VGA;
+    BevelButton* monitorAVIn;
+    BevelButton* projectorDark;
+    BevelButton* projectorPC1VGA;
+    BevelButton* projectorPC2VGA;
+    BevelButton* projectorAVIn;
+    BevelButton* zoneBDark;
+    BevelButton* zoneBPC1VGA;
+    BevelButton* zoneBPC2VGA;
+    BevelButton* zoneBAVIn;
 
-    StatusContainer* StatusContainer1;
+    StatusLineView* statusLine;
 
     // "Audio Matrix".
-    QGroupBox* GroupBox1;
-    AMonoff* AMonoff1;
-    MatrixButtons* AmpAudio;
-    MatrixButtons* PCAudio;
-    MatrixButtons* ZoneAAudio;
-    MatrixButtons* ZoneBAudio;
+    QGroupBox* audioMatrixBox;
+    AudioMatrixSwitch* audioMatrixSwitch;
+    AudioSelector* ampAudio;
+    AudioSelector* pcAudio;
+    AudioSelector* zoneAAudio;
+    AudioSelector* zoneBAudio;
 
     // "Port Zone Matrix".
-    QGroupBox* GroupBox2;
-    std::array<PortZone*, 8> PortZones;
+    QGroupBox* portZoneBox;
+    std::array<PortZoneColumn*, 8> portZones;
 
     // "Control".
-    QGroupBox* GroupBox4;
-    QToolButton* BevelButton21;
-    QToolButton* Setup;
-    QToolButton* BevelButton23;
-    QToolButton* BevelButton24;
+    QGroupBox* controlBox;
+    QToolButton* resetButton;
+    QToolButton* setupButton;
+    QToolButton* quitButton;
+    QToolButton* rs232Button;
 
     // Microphone.
-    QGroupBox* GroupBox5;
-    QLabel* Label26;
-    PushableRadioButton* MicOn;
-    PushableRadioButton* MicOff;
+    QGroupBox* microphoneBox;
+    QLabel* microphoneLabel;
+    ChoiceButton* microphoneOn;
+    ChoiceButton* microphoneOff;
 
-    PictureCanvas* Canvas3;
+    PictureCanvas* logo;
 
     // Quit and RS-232.
-    void BevelButton23_Action();
-    void BevelButton24_Action();
+    void quit();
+    void openRS232Window();
     // How the application ends; tests watch it instead.
     void setQuitHandler(std::function<void()> quit) { mQuit = std::move(quit); }
 
     // Menu bar.
-    QMenuBar* MenuBar1;
+    QMenuBar* mainMenuBar;
     QAction* menuItem(const QString& name) const;
-    void _About_Action();
-    void _OpenIR_Action();
-    void _CheckUpdate_Action();
-    void _FileQuit_Action();
+    void showAbout();
+    void toggleIRControl();
+    void checkForUpdates();
+    void quitFromMenu();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,12 +147,12 @@ private:
     // Learning wants the IR panel on screen.
     void showIRControl();
     // The IR panel was closed by its close box.
-    void IRControl_Close();
+    void irControlClosed();
 
     ControlPanel& mPanel;
     Pictures& mPictures;
     std::function<void()> mQuit;
     QPointer<QDialog> mAboutWindow;
     UpdateServices mUpdates;
-    QPointer<IRControl> mIRControl;
+    QPointer<IRControlWindow> mIRControl;
 };

@@ -9,18 +9,18 @@ class QPushButton;
 
 // Sends whatever the operator types to the Kelvane, unchanged: for testing, and for what the
 // panel has no button for.
-class SerialText : public QDialog {
+class SerialTextWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SerialText(ControlPanel& panel, QWidget* parent = nullptr);
+    explicit SerialTextWindow(ControlPanel& panel, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* TextField1;
-    QLineEdit* MyText;
-    QPushButton* PushButton1;
+    QLabel* prompt;
+    QLineEdit* hiddenField;
+    QLineEdit* commandField;
+    QPushButton* sendButton;
 
-    void PushButton1_Action();
+    void send();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,13 +1,13 @@
 // Names of the main window's controls for assistive tools, where the caption alone does not say
 // what a control does: every display column has a "Darken" and a "PC1 VGA" button.
 
-#include "gui/PushableBevel.h"
-#include "gui/Window1.h"
+#include "gui/BevelButton.h"
+#include "gui/ControlPanelWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-void Window1::nameControls() {
+void ControlPanelWindow::nameControls() {
     struct Named {
         VideoDisplay display;
         const char* name;
@@ -30,5 +30,5 @@ void Window1::nameControls() {
             ->setAccessibleName(QStringLiteral("A/V input to ") + name);
     }
     // The box has no title of its own; the label inside it names the On and Off choice.
-    GroupBox5->setAccessibleName(Label26->text());
+    microphoneBox->setAccessibleName(microphoneLabel->text());
 }

@@ -1,10 +1,10 @@
-#include "gui/PushableBevel.h"
+#include "gui/BevelButton.h"
 
 #include "model/ButtonControl.h"
 
 #include <QMenu>
 
-PushableBevel::PushableBevel(ButtonControl& control, QWidget* parent)
+BevelButton::BevelButton(ButtonControl& control, QWidget* parent)
     : QToolButton(parent), mControl(control) {
     setObjectName(control.objectName());
     // Checkable so that the face shows the control's pressed state.
@@ -21,12 +21,12 @@ PushableBevel::PushableBevel(ButtonControl& control, QWidget* parent)
         });
     }
     connect(this, &QAbstractButton::clicked, &control, &ButtonControl::click);
-    connect(&control, &ButtonControl::changed, this, &PushableBevel::follow);
+    connect(&control, &ButtonControl::changed, this, &BevelButton::follow);
     connect(&control, &ButtonControl::drawNow, this, [this] { repaint(); });
     follow();
 }
 
-void PushableBevel::follow() {
+void BevelButton::follow() {
     setChecked(mControl.value());
     // A button that was never hidden is shown with its window, not by itself before it.
     if (isHidden() == mControl.isVisible())
@@ -34,26 +34,26 @@ void PushableBevel::follow() {
     setEnabled(mControl.isEnabled());
 }
 
-void PushableBevel::nextCheckState() {
+void BevelButton::nextCheckState() {
     // The control decides, once the click reaches it.
 }
 
-bool PushableBevel::Value() const {
+bool BevelButton::value() const {
     return mControl.value();
 }
 
-void PushableBevel::setValue(bool pressed) {
+void BevelButton::setValue(bool pressed) {
     mControl.setValue(pressed);
 }
 
-int PushableBevel::MenuValue() const {
+int BevelButton::menuValue() const {
     return mControl.menuValue();
 }
 
-void PushableBevel::setMenuValue(int row) {
+void BevelButton::setMenuValue(int row) {
     mControl.setMenuValue(row);
 }
 
-void PushableBevel::Push() {
+void BevelButton::push() {
     mControl.push();
 }
