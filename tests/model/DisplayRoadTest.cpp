@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "ModelReadout.h"
 #include "Printing.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
@@ -7,36 +8,11 @@
 #include "model/TextControl.h"
 #include "model/VideoPanel.h"
 
+using namespace ModelReadout;
+
 namespace {
 
 using ModelRoadTest = ModelFixture;
-
-// The pressed source of each display column, Zone A, Zone B, monitor, projector.
-QStringList pressedSources(const VideoPanel& video) {
-    QStringList names;
-    for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
-                                       VideoDisplay::Monitor, VideoDisplay::Projector}) {
-        for (const ButtonControl* button : video.column(display)) {
-            if (button->value())
-                names << button->objectName();
-        }
-    }
-    return names;
-}
-
-// The selected choice of each audio selector, AMP to Zone B.
-QStringList selectedAudio(const AudioPanel& audio) {
-    QStringList names;
-    for (const AudioOutput output : AudioPanel::kOutputs) {
-        QStringList selected;
-        for (const ChoiceControl* choice : audio.choices(output)) {
-            if (choice->value())
-                selected << choice->objectName();
-        }
-        names << selected.join('+');
-    }
-    return names;
-}
 
 // The road of one click without a window: the column, the routing property, the stored row,
 // the bytes, and the audio that follows while the matrix is off.

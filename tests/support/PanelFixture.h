@@ -45,6 +45,18 @@ protected:
         SettingsFile::execute(settingsFile(), statements);
     }
 
+    // A widget of the window by its object name, the names of its containers first:
+    // "ZoneAPC1VGA", "AmpAudio/PC1", "PortZone3/ZoneB". Fails the test when there is none.
+    template <typename Widget = QWidget> Widget* widget(const QString& path) const {
+        QObject* found = window.get();
+        for (const QString& name : path.split(QLatin1Char('/'))) {
+            found = found ? found->findChild<QObject*>(name) : nullptr;
+        }
+        auto* typed = qobject_cast<Widget*>(found);
+        EXPECT_NE(typed, nullptr) << "no widget " << path.toStdString();
+        return typed;
+    }
+
     QTemporaryDir dataHome;
     TestPlatform test;
     Pictures pictures{TAVREL_SOURCE_DIR "/resources"};
