@@ -284,13 +284,13 @@ void UpdaterWindow::DownloadSocket_Redirected(const QUrl& target) {
 
 bool UpdaterWindow::takeArrivedData() {
     mInactivityTimer->start();
-    const QByteArray data = mTransfer->readAll();
-    mReceived += data.size();
+    const QByteArray arrived = mTransfer->readAll();
+    mReceived += arrived.size();
     if (mReceived > allowedBytes()) {
         failDownload(kTooLargeError);
         return false;
     }
-    mTargetFile->write(data);
+    mTargetFile->write(arrived);
     return true;
 }
 

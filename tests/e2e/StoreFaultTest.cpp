@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                               ASSERT_EQ(panel.reportsUntil("disk "), QStringList{"disk freed"});
                           },
                           "disk I/O error"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fault>& testCase) { return std::string(testCase.param.name); });
 
 // The panel holds its settings file open for writing from its start, so taking the permission
 // away under it loses nothing: its stores still land. The next start can only read the file;

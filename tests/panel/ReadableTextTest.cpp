@@ -244,7 +244,7 @@ TEST_P(ContrastTest, TheStatusLineWritesReadablyOnItsOwnBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Dark" : "Light"; });
+                         [](const auto& palette) { return palette.param ? "Dark" : "Light"; });
 
 struct FitCase {
     int systemPoints;
@@ -301,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(SystemFonts, TextFitTest,
                          ::testing::Values(FitCase{9, 1}, FitCase{10, 1}, FitCase{11, 1},
                                            FitCase{12, 1}, FitCase{9, 2}, FitCase{10, 2},
                                            FitCase{11, 2}, FitCase{12, 2}),
-                         [](const auto& info) {
-                             return "Points" + std::to_string(info.param.systemPoints) + "Times" +
-                                    std::to_string(info.param.scale);
+                         [](const auto& fit) {
+                             return "Points" + std::to_string(fit.param.systemPoints) + "Times" +
+                                    std::to_string(fit.param.scale);
                          });
 
 } // namespace

@@ -171,8 +171,8 @@ const CanvasCase canvasCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CanvasSizes, ElasticWindowResizeTest, testing::ValuesIn(canvasCases),
-                         [](const testing::TestParamInfo<CanvasCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CanvasCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST_F(ElasticWindowTest, WithUnevenFactorsFontsFollowTheSmallerOne) {

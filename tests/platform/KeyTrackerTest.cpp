@@ -141,8 +141,8 @@ const KeyCase keyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyTrackerTest, testing::ValuesIn(keyCases),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<KeyCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST(KeyTrackerFunctionKeysTest, EachFunctionKeyIsTrackedOnItsOwn) {

@@ -129,8 +129,8 @@ const QuestionCase questionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, QtDialogsQuestionTest, testing::ValuesIn(questionCases),
-                         [](const testing::TestParamInfo<QuestionCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<QuestionCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 struct MenuCase {
@@ -183,8 +183,8 @@ const MenuCase menuCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, QtDialogsMenuTest, testing::ValuesIn(menuCases),
-                         [](const testing::TestParamInfo<MenuCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<MenuCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST(QtDialogsTest, EmptyMenuIsNotShown) {

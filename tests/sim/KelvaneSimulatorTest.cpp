@@ -72,8 +72,8 @@ public:
     std::optional<std::pair<QString, QString>> waitUntilListening() {
         static const QRegularExpression listening(
             QStringLiteral("^kelvane-sim: listening on (.+) -> (/dev/pts/\\d+)$"));
-        const auto line =
-            waitForLine([](const QString& line) { return listening.match(line).hasMatch(); });
+        const auto line = waitForLine(
+            [](const QString& candidate) { return listening.match(candidate).hasMatch(); });
         if (!line)
             return std::nullopt;
         const QRegularExpressionMatch match = listening.match(*line);
