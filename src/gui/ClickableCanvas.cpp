@@ -32,7 +32,7 @@ void ClickableCanvas::press() {
     mouseIsDown = true;
     const bool handled = mMouseDown && mMouseDown(this);
     if (!handled)
-        emit Action(this);
+        emit action(this);
 }
 
 void ClickableCanvas::click() {
@@ -85,12 +85,12 @@ bool ClickableCanvas::event(QEvent* event) {
 
 void ClickableCanvas::release() {
     mouseIsDown = false;
-    emit MouseUp(this);
+    emit released(this);
 }
 
 void ClickableCanvas::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    emit Paint(this, g);
+    emit paint(this, g);
     // Keyboard users must see which key Space presses.
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

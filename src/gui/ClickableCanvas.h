@@ -8,7 +8,7 @@ class QPainter;
 
 // A canvas that acts on the mouse press, not on the release: the IR panel's keys must reach the
 // device the moment the operator presses them, as on the remote control they stand for. The
-// owner draws it (Paint) and hears about the press and the release. From the keyboard it is a
+// owner draws it (paint) and hears about the press and the release. From the keyboard it is a
 // button: it takes the focus, and Space or Return press it like the mouse.
 class ClickableCanvas : public QWidget {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     QPixmap picture;
 
     // Raised first on a press; returning true means the owner has dealt with the press, and
-    // Action is not raised. A signal cannot answer, so this one event is a handler.
+    // action is not raised. A signal cannot answer, so this one event is a handler.
     void onMouseDown(std::function<bool(ClickableCanvas*)> handler) {
         mMouseDown = std::move(handler);
     }
@@ -31,9 +31,9 @@ public:
     void click();
 
 signals:
-    void Action(ClickableCanvas* canvas);
-    void MouseUp(ClickableCanvas* canvas);
-    void Paint(ClickableCanvas* canvas, QPainter& g);
+    void action(ClickableCanvas* canvas);
+    void released(ClickableCanvas* canvas);
+    void paint(ClickableCanvas* canvas, QPainter& g);
 
 protected:
     bool event(QEvent* event) override;

@@ -77,9 +77,9 @@ void IRControlWindow::buildControls() {
         button->setAccessibleName(QString::fromLatin1(key.name));
         button->setGeometry(QRect(key.place, kKeySize));
         button->onMouseDown([this, i](ClickableCanvas*) { return keyPressed(i); });
-        connect(button, &ClickableCanvas::Action, this, [this, i] { keyAction(i); });
-        connect(button, &ClickableCanvas::MouseUp, this, [this, i] { keyReleased(i); });
-        connect(button, &ClickableCanvas::Paint, this,
+        connect(button, &ClickableCanvas::action, this, [this, i] { keyAction(i); });
+        connect(button, &ClickableCanvas::released, this, [this, i] { keyReleased(i); });
+        connect(button, &ClickableCanvas::paint, this,
                 [this, i](ClickableCanvas*, QPainter& g) { paintKey(i, g); });
         keys[static_cast<size_t>(i)] = button;
     }

@@ -21,10 +21,10 @@ struct Recorder {
                 return answer;
             });
         }
-        QObject::connect(&canvas, &ClickableCanvas::Action, [this](ClickableCanvas* c) {
+        QObject::connect(&canvas, &ClickableCanvas::action, [this](ClickableCanvas* c) {
             events << QStringLiteral("Action %1").arg(c->mouseIsDown);
         });
-        QObject::connect(&canvas, &ClickableCanvas::MouseUp, [this](ClickableCanvas* c) {
+        QObject::connect(&canvas, &ClickableCanvas::released, [this](ClickableCanvas* c) {
             events << QStringLiteral("MouseUp %1").arg(c->mouseIsDown);
         });
     }
@@ -85,7 +85,7 @@ TEST(ClickableCanvasTest, TheOwnerPaintsTheCanvasAndMyPicIsNotDrawnByItself) {
     QPixmap red(20, 10);
     red.fill(Qt::red);
     canvas.picture = red;
-    QObject::connect(&canvas, &ClickableCanvas::Paint, [](ClickableCanvas* c, QPainter& g) {
+    QObject::connect(&canvas, &ClickableCanvas::paint, [](ClickableCanvas* c, QPainter& g) {
         g.fillRect(QRect(0, 0, c->width() / 2, c->height()), Qt::blue);
     });
 

@@ -60,4 +60,14 @@ TEST_F(ModelRoadTest, SplitShowsZoneBsColumnAndJoiningSendsZoneAsRoutingForBoth)
     EXPECT_EQ(rows("Video").value(0).mid(0, 6), (QStringList{"1", "5", "2", "2", "A1", "0"}));
 }
 
+// The example of CONTRIBUTING.md, kept true.
+TEST_F(ModelRoadTest, SplittingSendsZoneBsOwnRouting) {
+    start();
+    test.line.clear();
+    panel->video().split().click();
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V1555", "O1444"}));
+    EXPECT_EQ(rows("Video").value(0).value(5), "1");
+    EXPECT_TRUE(panel->video().zoneBHeading().isVisible());
+}
+
 } // namespace

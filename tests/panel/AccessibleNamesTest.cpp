@@ -56,7 +56,7 @@ TEST_F(AccessibleNamesTest, EverySourceButtonSaysWhichDisplayItServes) {
 
 TEST_F(AccessibleNamesTest, TheMicrophoneChoiceIsNamedByItsGroup) {
     start();
-    for (ChoiceButton* choice : {window->microphoneOn, window->microphoneOff}) {
+    for (ChoiceButton* choice : {widget<ChoiceButton>("MicOn"), widget<ChoiceButton>("MicOff")}) {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(choice);
         ASSERT_NE(spoken, nullptr);
         ASSERT_NE(spoken->parent(), nullptr);
