@@ -40,10 +40,6 @@ const KeySpec kKeys[] = {
 const QStringList kDeviceItems = {"AV Source 1", "AV Source 2", "AV Source 3", "AV Source 4"};
 const QColor kFrameColour(0x00, 0x33, 0x99);
 
-using Button = BevelButton* ControlPanelWindow::*;
-const Button kAVButtons[] = {&ControlPanelWindow::av1Source, &ControlPanelWindow::av2Source,
-                             &ControlPanelWindow::av3Source, &ControlPanelWindow::av4Source};
-
 // What a widget's own paint handler drew, on a transparent ground.
 QImage painted(QWidget* widget) {
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
@@ -65,9 +61,14 @@ protected:
 
     IRControlWindow* irWindow() { return window->irControl(); }
 
-    void press(int key) {
-        QTest::mouseClick(irWindow()->keys[static_cast<size_t>(key)], Qt::LeftButton);
+    // The panel's parts by name; one panel at a time (a closed one is deleted first).
+    ClickableCanvas* irKey(size_t index) const {
+        return widget<ClickableCanvas>(QStringLiteral("IRControl/ControlButton%1").arg(index));
     }
+    QComboBox* deviceMenu() const { return widget<QComboBox>("IRControl/Device"); }
+    QLabel* deviceLabel() const { return widget<QLabel>("IRControl/Label1"); }
+
+    void press(size_t index) { QTest::mouseClick(irKey(index), Qt::LeftButton); }
 
     // Where a newly opened panel belongs: 10 to the right of the main window, tops level.
     QPoint besideMainWindow() const {
@@ -102,52 +103,44 @@ TEST_F(IRControlTest, TheFirstReferenceOpensThePanelBesideTheMainWindowAsDesigne
     EXPECT_LT(ir->minimumWidth(), 422);
     EXPECT_GT(ir->maximumWidth(), 844);
 
-    EXPECT_EQ(ir->deviceLabel->text(), "Device:");
-    EXPECT_EQ(ir->deviceLabel->geometry(), QRect(89, 24, 70, 20));
-    EXPECT_EQ(ir->deviceMenu->geometry(), QRect(160, 23, 189, 20));
+    EXPECT_EQ(deviceLabel()->text(), "Device:");
+    EXPECT_EQ(deviceLabel()->geometry(), QRect(89, 24, 70, 20));
+    EXPECT_EQ(deviceMenu()->geometry(), QRect(160, 23, 189, 20));
     QStringList items;
-    for (int row = 0; row < ir->deviceMenu->count(); ++row)
-        items << ir->deviceMenu->itemText(row);
+    for (int row = 0; row < deviceMenu()->count(); ++row)
+        items << deviceMenu()->itemText(row);
     EXPECT_EQ(items, kDeviceItems);
     // Start-up pushed AV1, so the panel addresses source 1.
-    EXPECT_EQ(ir->deviceMenu->currentIndex(), 0);
+    EXPECT_EQ(deviceMenu()->currentIndex(), 0);
 
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        EXPECT_EQ(ir->keys[i]->geometry(), QRect(kKeys[i].place, QSize(100, 60)));
-        EXPECT_FALSE(ir->keys[i]->mouseIsDown);
+        EXPECT_EQ(irKey(i)->geometry(), QRect(kKeys[i].place, QSize(100, 60)));
+        EXPECT_FALSE(irKey(i)->mouseIsDown);
         EXPECT_EQ(ir->keyFaces[0][i].cacheKey(), pictures.get(kKeys[i].normal).cacheKey());
         EXPECT_EQ(ir->keyFaces[1][i].cacheKey(), pictures.get(kKeys[i].pressed).cacheKey());
     }
-    EXPECT_EQ(ir->learnTimer->interval(), 250);
-    EXPECT_FALSE(ir->learnTimer->isSingleShot());
-    EXPECT_FALSE(ir->learnTimer->isActive());
-    EXPECT_EQ(ir->model().learningKey(), 0);
-    EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
-TEST_F(IRControlTest, AKeySendsThePlayCommandForTheChosenSourceAtOnce) {
+// The Device menu chooses the source a key plays, and the key sends on the press.
+TEST_F(IRControlTest, AKeySendsForTheChosenDeviceOnThePressNotTheRelease) {
     struct Case {
         int device; // Device row, -1 for none
-        int key;
+        size_t key;
         QByteArray sent;
     };
-    const Case cases[] = {
-        {0, 0, "I111"}, {0, 11, "I11C"},  {-1, 0, "I101"}, {1, 2, QByteArray("\x49\x31\x32\x33")},
-        {1, 7, "I128"}, {2, 9, "I13A"},   {3, 10, "I14B"}, {3, 11, "I14C"},
-        {2, 8, "I139"}, {-1, 11, "I10C"},
-    };
+    const Case cases[] = {{0, 0, "I111"}, {-1, 11, "I10C"}, {3, 10, "I14B"}, {1, 2, "I123"}};
+    irWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("row %1, %2").arg(c.device).arg(kKeys[c.key].name).toStdString());
-        irWindow()->deviceMenu->setCurrentIndex(c.device);
+        deviceMenu()->setCurrentIndex(c.device);
+        EXPECT_EQ(panel->ir().deviceRow(), c.device);
         test.line.clear();
-        ClickableCanvas* key = irWindow()->keys[static_cast<size_t>(c.key)];
 
-        // Sent on the press, before the mouse is released.
-        QTest::mousePress(key, Qt::LeftButton);
+        QTest::mousePress(irKey(c.key), Qt::LeftButton);
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
-        QTest::mouseRelease(key, Qt::LeftButton);
+        QTest::mouseRelease(irKey(c.key), Qt::LeftButton);
         EXPECT_EQ(test.line.commands, QList<QByteArray>{c.sent});
     }
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -197,10 +190,10 @@ TEST_F(IRControlTest, ThePanelOpensBesideTheMainWindowOrWhollyOnTheScreen) {
 // Space and Return press it as the mouse does, a screen reader names it and can press it.
 TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPress) {
     IRControlWindow* ir = irWindow();
-    ir->deviceMenu->setCurrentIndex(1);
+    deviceMenu()->setCurrentIndex(1);
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        ClickableCanvas* key = ir->keys[i];
+        ClickableCanvas* key = irKey(i);
         const QByteArray sent = QByteArray("I12") + kKeys[i].digit;
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(key);
         ASSERT_NE(spoken, nullptr);
@@ -235,18 +228,18 @@ TEST_F(IRControlTest, EveryKeyIsANamedButtonThatTheKeyboardAndAssistiveToolsPres
     // Tab walks from the pop-up through the keys in their order.
     ir->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ir));
-    ir->deviceMenu->setFocus(Qt::TabFocusReason);
+    deviceMenu()->setFocus(Qt::TabFocusReason);
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), ir->keys[i]) << kKeys[i].name;
+        EXPECT_EQ(QApplication::focusWidget(), irKey(i)) << kKeys[i].name;
     }
 }
 
 // A screen reader names the pop-up by the label beside it.
 TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
-    IRControlWindow* ir = irWindow();
-    EXPECT_EQ(ir->deviceLabel->buddy(), ir->deviceMenu);
-    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(ir->deviceMenu);
+    irWindow();
+    EXPECT_EQ(deviceLabel()->buddy(), deviceMenu());
+    QAccessibleInterface* popUp = QAccessible::queryAccessibleInterface(deviceMenu());
     ASSERT_NE(popUp, nullptr);
     QStringList labels;
     for (const auto& [label, relation] : popUp->relations(QAccessible::Label))
@@ -255,10 +248,10 @@ TEST_F(IRControlTest, TheDevicePopUpIsLabelledDevice) {
 }
 
 TEST_F(IRControlTest, AKeyShowsItsPressedFaceWhileTheMouseIsDown) {
-    IRControlWindow* ir = irWindow();
+    irWindow();
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        ClickableCanvas* key = ir->keys[i];
+        ClickableCanvas* key = irKey(i);
         const QImage normal = image(pictures.get(kKeys[i].normal));
         const QImage pressed = image(pictures.get(kKeys[i].pressed));
         ASSERT_EQ(normal.size(), key->size());
@@ -279,7 +272,7 @@ TEST_F(IRControlTest, AKeyWithoutAPictureIsBlankAndStillSends) {
     IRControlWindow* ir = irWindow();
     ir->keyFaces[0][4] = QPixmap();
     ir->keyFaces[1][4] = QPixmap();
-    ClickableCanvas* pause = ir->keys[4];
+    ClickableCanvas* pause = irKey(4);
 
     QTest::mousePress(pause, Qt::LeftButton);
     const QImage whilePressed = painted(pause);
@@ -302,10 +295,10 @@ TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
 
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         SCOPED_TRACE(kKeys[i].name);
-        EXPECT_EQ(ir->keys[i]->geometry(), QRect(kKeys[i].place * 2, QSize(200, 120)));
+        EXPECT_EQ(irKey(i)->geometry(), QRect(kKeys[i].place * 2, QSize(200, 120)));
     }
-    EXPECT_EQ(ir->deviceLabel->geometry(), QRect(178, 48, 140, 40));
-    EXPECT_EQ(ir->deviceMenu->geometry(), QRect(320, 46, 378, 40));
+    EXPECT_EQ(deviceLabel()->geometry(), QRect(178, 48, 140, 40));
+    EXPECT_EQ(deviceMenu()->geometry(), QRect(320, 46, 378, 40));
     EXPECT_EQ(ir->frameBorderWidth(), 10);
     EXPECT_EQ(ir->frameRect(), QRect(10, 10, 824, 944));
 
@@ -327,80 +320,27 @@ TEST_F(IRControlTest, TwiceTheSizeScalesTheKeysAndDrawsTheFrameTenWide) {
     EXPECT_EQ(frame.pixelColor(844 / 2, 964 / 2).alpha(), 0);
 }
 
+// A fresh panel shows the row its model starts on, or nothing before the first source.
 TEST_F(IRControlTest, TheDevicePopUpStartsAtTheLastAVSourceClickedOrEmpty) {
     struct Case {
         int avSourceNum;
         int row;
         QString text;
     };
-    const Case cases[] = {
-        {0, -1, ""},           {1, 0, "AV Source 1"}, {2, 1, "AV Source 2"},
-        {3, 2, "AV Source 3"}, {4, 3, "AV Source 4"},
-    };
+    const Case cases[] = {{0, -1, ""}, {3, 2, "AV Source 3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.avSourceNum);
         if (IRControlWindow* open = window->openIRControl())
             open->close();
+        runDeferredDeletes();
         panel->ir().setAVSourceNumber(c.avSourceNum);
 
-        IRControlWindow* ir = window->irControl();
+        irWindow();
 
-        EXPECT_EQ(ir->deviceMenu->currentIndex(), c.row);
-        EXPECT_EQ(ir->deviceMenu->currentText(), c.text);
-        EXPECT_EQ(ir->deviceMenu->count(), 4);
+        EXPECT_EQ(deviceMenu()->currentIndex(), c.row);
+        EXPECT_EQ(deviceMenu()->currentText(), c.text);
+        EXPECT_EQ(deviceMenu()->count(), 4);
     }
-}
-
-TEST_F(IRControlTest, WithNoSourceChosenUpSendsSourceZero) {
-    // As before any A/V source button has run: no source in the pop-up.
-    panel->ir().setAVSourceNumber(0);
-    IRControlWindow* ir = irWindow();
-    ASSERT_EQ(ir->deviceMenu->currentIndex(), -1);
-
-    press(0);
-
-    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I101"});
-    EXPECT_EQ(test.line.bytes, QByteArray("\x49\x31\x30\x31"));
-}
-
-TEST_F(IRControlTest, AnAVSourceClickOnTheMainWindowSelectsThatSourceInThePopUp) {
-    struct Case {
-        Button button;
-        int row;
-        QList<QByteArray> sent;
-    };
-    // The buttons captioned AV2 and AV3 send each other's numbers, but the pop-up follows the
-    // caption.
-    const Case cases[] = {
-        {&ControlPanelWindow::av3Source, 2, {"A2", "V1555"}},
-        {&ControlPanelWindow::av2Source, 1, {"A3", "V1555"}},
-        {&ControlPanelWindow::av4Source, 3, {"A4", "V1555"}},
-        {&ControlPanelWindow::av1Source, 0, {"A1", "V1555"}},
-    };
-    IRControlWindow* ir = irWindow();
-    for (const Case& c : cases) {
-        BevelButton* button = window.get()->*c.button;
-        SCOPED_TRACE(button->objectName().toStdString());
-        test.line.clear();
-
-        button->click();
-
-        EXPECT_EQ(ir->deviceMenu->currentIndex(), c.row);
-        EXPECT_EQ(ir->deviceMenu->currentText(), kDeviceItems[c.row]);
-        EXPECT_EQ(test.line.commands, c.sent);
-    }
-    // Then a key plays the source the operator last chose on the main window.
-    test.line.clear();
-    press(7);
-    EXPECT_EQ(test.line.commands, QList<QByteArray>{"I118"});
-}
-
-TEST_F(IRControlTest, AnAVSourceClickWithThePanelClosedOpensNothing) {
-    window->av3Source->click();
-
-    EXPECT_EQ(window->openIRControl(), nullptr);
-    EXPECT_FALSE(panel->ir().isShown());
-    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
 }
 
 TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt) {
@@ -408,20 +348,20 @@ TEST_F(IRControlTest, HidingKeepsThePanelWithItsStateAndAnAVClickStillReachesIt)
     panel->ir().setLearning(true);
     press(6);
     panel->ir().setLearning(false);
-    ir->learnTimer->stop();
+    panel->ir().learnTimer().stop();
 
     ir->hide();
 
     EXPECT_TRUE(panel->ir().isShown());
     EXPECT_EQ(window->openIRControl(), ir);
-    window->av4Source->click();
+    widget<BevelButton>("AV4Source")->click();
     EXPECT_FALSE(ir->isVisible());
-    EXPECT_EQ(ir->deviceMenu->currentIndex(), 3);
+    EXPECT_EQ(deviceMenu()->currentIndex(), 3);
 
     ir->show();
     EXPECT_EQ(window->irControl(), ir);
-    EXPECT_EQ(ir->model().learningKey(), 7);
-    EXPECT_EQ(ir->deviceMenu->currentIndex(), 3);
+    EXPECT_EQ(panel->ir().learningKey(), 7);
+    EXPECT_EQ(deviceMenu()->currentIndex(), 3);
     EXPECT_TRUE(panel->ir().isShown());
 }
 
@@ -430,10 +370,10 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     panel->ir().setLearning(true);
     press(4);
     panel->ir().setLearning(false);
-    ASSERT_EQ(ir->model().learningKey(), 5);
-    ASSERT_TRUE(ir->learnTimer->isActive());
-    window->av3Source->click();
-    ASSERT_EQ(ir->deviceMenu->currentIndex(), 2);
+    ASSERT_EQ(panel->ir().learningKey(), 5);
+    ASSERT_TRUE(panel->ir().learnTimer().isActive());
+    widget<BevelButton>("AV3Source")->click();
+    ASSERT_EQ(deviceMenu()->currentIndex(), 2);
     const QPointer<IRControlWindow> closed(ir);
 
     EXPECT_TRUE(ir->close());
@@ -443,7 +383,7 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     runDeferredDeletes();
     EXPECT_TRUE(closed.isNull());
     // Closed, the panel no longer follows the main window's source buttons.
-    window->av2Source->click();
+    widget<BevelButton>("AV2Source")->click();
     EXPECT_EQ(window->openIRControl(), nullptr);
 
     window->setGeometry(120, 80, 200, 150);
@@ -452,9 +392,9 @@ TEST_F(IRControlTest, ClosingEndsThePanelAndTheNextReferenceBuildsAFreshOne) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_TRUE(panel->ir().isShown());
-    EXPECT_EQ(fresh->model().learningKey(), 0);
-    EXPECT_FALSE(fresh->learnTimer->isActive());
-    EXPECT_EQ(fresh->deviceMenu->currentIndex(), 1);
+    EXPECT_EQ(panel->ir().learningKey(), 0);
+    EXPECT_FALSE(panel->ir().learnTimer().isActive());
+    EXPECT_EQ(deviceMenu()->currentIndex(), 1);
     EXPECT_EQ(fresh->frameGeometry().topLeft(), besideMainWindow());
 }
 

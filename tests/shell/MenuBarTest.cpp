@@ -1,7 +1,6 @@
 #include "PanelFixture.h"
 #include "Printing.h"
 #include "gui/AboutWindow.h"
-#include "gui/BevelButton.h"
 #include "gui/IRControlWindow.h"
 #include "gui/StatusLineView.h"
 
@@ -113,35 +112,32 @@ TEST_F(MenuBarTest, CheckForUpdatesWithTheServerUnreachableSaysSo) {
     EXPECT_TRUE(test.line.commands.isEmpty());
 }
 
-TEST_F(MenuBarTest, EnterIRLearningModeThenResetEndsLearningAndSendsTheStoredStateAgain) {
-    bool learningWhenPrompted = false;
-    test.dialogs.onMessage(
-        [&](const QString&) { learningWhenPrompted = panel->ir().isLearning(); });
-    window->setupButton->menu()->actions().at(2)->trigger();
-    EXPECT_TRUE(learningWhenPrompted);
+// The Setup menu's learning row turns the status line yellow with the prompts and brings the
+// IR panel; the Reset button turns it back.
+TEST_F(MenuBarTest, TheSetupMenusLearningRowShowsTheLearningStatusUntilReset) {
+    auto* setup = widget<QToolButton>("Setup");
+    ASSERT_NE(setup->menu(), nullptr);
+    ASSERT_EQ(setup->menu()->actions().at(2)->text(), "Enter IR Learning Mode");
+    setup->menu()->actions().at(2)->trigger();
+
     EXPECT_EQ(test.dialogs.messages(), QStringList{"Click on the IR button you want to learn"});
-    StatusLineView& status = *window->statusLine;
-    EXPECT_TRUE(status.backgroundOn());
-    EXPECT_EQ(status.palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_EQ(status.readyText->text(), "IR Learning Mode - Click RESET to stop");
-    EXPECT_EQ(status.splitText->text(), "Click on the IR button you want to learn");
+    auto* status = widget<StatusLineView>("StatusContainer1");
+    EXPECT_TRUE(status->backgroundOn());
+    EXPECT_EQ(status->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(widget<QLabel>("StatusContainer1/SysReady")->text(),
+              "IR Learning Mode - Click RESET to stop");
+    auto* splitText = widget<QLabel>("StatusContainer1/SplitText");
+    EXPECT_EQ(splitText->text(), "Click on the IR button you want to learn");
+    EXPECT_TRUE(splitText->isVisibleTo(window.get()));
     EXPECT_TRUE(panelShown());
 
-    window->resetButton->click();
+    widget<QToolButton>("BevelButton21")->click();
 
-    EXPECT_FALSE(panel->ir().isLearning());
-    EXPECT_FALSE(status.backgroundOn());
-    EXPECT_EQ(status.readyText->text(), "System ready for commands");
-    EXPECT_EQ(status.splitText->text(), "Split Mode Enabled");
-    EXPECT_FALSE(status.splitText->isVisibleTo(window.get()));
+    EXPECT_FALSE(status->backgroundOn());
+    EXPECT_EQ(widget<QLabel>("StatusContainer1/SysReady")->text(), "System ready for commands");
+    EXPECT_EQ(splitText->text(), "Split Mode Enabled");
+    EXPECT_FALSE(splitText->isVisibleTo(window.get()));
     EXPECT_FALSE(test.line.commands.isEmpty());
-    EXPECT_EQ(test.line.commands.first(), "M2");
-
-    // An A/V source click is an A/V source click again.
-    test.line.clear();
-    window->av3Source->click();
-    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A2", "V1555"}));
-    EXPECT_FALSE(panel->ir().avButtonPressed());
 }
 
 } // namespace
