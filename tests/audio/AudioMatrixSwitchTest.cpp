@@ -1,259 +1,59 @@
-#include "gui/AudioMatrixSwitch.h"
-
-#include "AudioPanelFixture.h"
-#include "PanelReadout.h"
+#include "FreshPanelFixture.h"
 #include "Printing.h"
-#include "gui/AudioSelector.h"
 #include "gui/ChoiceButton.h"
 
 #include <QTest>
 
-using namespace PanelReadout;
-
 namespace {
 
-using AudioMatrixSwitchTest = AudioPanelFixture;
+using AudioMatrixSwitchTest = FreshPanelFixture;
 
-// Off: each output takes its display's source, one push per selector (Zone B by Zone A's
-// follow while joined), and only the mode is stored; the choices made for On stay.
-TEST_F(AudioMatrixSwitchTest, OffMakesEachOutputFollowItsDisplayAndStoresOnlyTheMode) {
+// The operator's press is what frees the choices stored for On while the matrix is off, so the
+// mouse and Space on a focused audio button must both reach the choice as a press before the
+// click that selects it; the matrix then switches on.
+TEST_F(AudioMatrixSwitchTest, AnOperatorsClickOrSpaceOnAnAudioButtonPressesTheChoiceFirst) {
     struct Case {
         const char* name;
-        const char* video;
-        bool split;
-        const char* stored;
-        QList<QByteArray> sent;
-        QStringList shown;
-        QStringList selections;
+        const char* button;
+        bool bySpace;
     };
     const Case cases[] = {
-        {"joined",
-         "1522",
-         false,
-         "4444",
-         {"O1444", "O1444", "O1424", "O1422"},
-         {"PC1", "Mute", "PC2", "PC2"},
-         {"1", "4", "2", "2"}},
-        {"split",
-         "2315",
-         true,
-         "4442",
-         {"O2442", "O2342", "O2312", "O2314"},
-         {"PC2", "AV", "PC1", "Mute"},
-         {"2", "3", "1", "4"}},
+        {"click on AMP PC2", "AmpAudio/PC2", false},
+        {"click on Zone A A/V", "ZoneAAudio/AV", false},
+        {"Space on AMP PC2", "AmpAudio/PC2", true},
+        {"Space on Zone A A/V", "ZoneAAudio/AV", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startWith({storeVideo(c.video, c.split), storeAudio(true, c.stored)});
-        ASSERT_TRUE(panel->properties().audioMatrix);
-        const QList<QStringList> video = rows("Video");
-        test.line.clear();
+        startWithNewSettingsFile();
+        window->show();
+        panel->audio().matrixOff().push();
+        ASSERT_FALSE(panel->properties().audioMatrix);
+        auto* button = widget<ChoiceButton>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QStringList reached;
+        const QMetaObject::Connection pressed = QObject::connect(
+            &button->choice(), &ChoiceControl::pressed, [&reached] { reached << "pressed"; });
+        const QMetaObject::Connection action =
+            QObject::connect(&button->choice(), &ChoiceControl::action, [&reached, button] {
+                reached << (button->choice().value() ? "action, selected" : "action");
+            });
 
-        click(window->audioMatrixSwitch->matrixOff);
+        if (c.bySpace)
+            QTest::keyClick(button, Qt::Key_Space);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QObject::disconnect(pressed);
+        QObject::disconnect(action);
 
-        EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(audioSelections(*window), c.selections);
-        EXPECT_FALSE(panel->properties().audioMatrix);
-        EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
-        EXPECT_TRUE(panel->audio().dontChangeOff());
-        EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, c.stored)});
-        EXPECT_EQ(rows("Video"), video);
-        EXPECT_TRUE(test.dialogs.messages().isEmpty());
-    }
-}
-
-// On after Off: the selectors show and send again what was chosen before Off, and it is stored
-// again with the matrix on.
-TEST_F(AudioMatrixSwitchTest, OnAfterOffBringsBackTheChoicesStoredBeforeOff) {
-    struct Case {
-        const char* name;
-        const char* video;
-        bool split;
-        QList<QByteArray> sent;
-        QStringList shown;
-        QStringList selections;
-    };
-    const Case cases[] = {
-        // AMP, PC, Zone A, Zone B by Zone A's follow, Zone B, and the closing command.
-        {"joined",
-         "1522",
-         false,
-         times(6, "O2311"),
-         {"PC2", "AV", "PC1", "PC1"},
-         {"2", "3", "1", "1"}},
-        {"split",
-         "1523",
-         true,
-         times(5, "O2314"),
-         {"PC2", "AV", "PC1", "Mute"},
-         {"2", "3", "1", "4"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        startWith({storeVideo(c.video, c.split), storeAudio(true, "2314")});
-        click(window->audioMatrixSwitch->matrixOff);
-        ASSERT_EQ(audioSelections(*window).first(), "1");
-        ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
-        test.line.clear();
-
-        click(window->audioMatrixSwitch->matrixOn);
-
-        EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(audioSelections(*window), c.selections);
-        EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "2314")});
+        // Switching the matrix on reloads the selectors, which may push the same choice again.
+        EXPECT_EQ(reached.mid(0, 2), (QStringList{"pressed", "action, selected"}));
+        EXPECT_EQ(reached.count(QStringLiteral("pressed")), 1);
+        EXPECT_TRUE(button->isChecked());
         EXPECT_TRUE(panel->properties().audioMatrix);
-        EXPECT_FALSE(panel->audio().dontChangeOff());
-        EXPECT_TRUE(test.dialogs.messages().isEmpty());
+        EXPECT_TRUE(panel->audio().matrixOn().value());
     }
-}
-
-// While Off, only the operator's mouse switches the matrix on: the click stores the selectors
-// as they stand, the matrix reloads that, and the untouched outputs keep the codes Off gave
-// them. The same choice made by code is sent and nothing more.
-// How a choice is made: by the operator's mouse or keyboard, or by code.
-enum class By { Mouse, Space, Code };
-
-TEST_F(AudioMatrixSwitchTest, AChoiceWhileOffSwitchesTheMatrixOnOnlyWhenTheOperatorMakesIt) {
-    struct Case {
-        const char* name;
-        Selector selector;
-        Choice button;
-        By by;
-        QList<QByteArray> sent;
-        bool matrixOn;
-        QStringList storedAfter;
-        QStringList shown;
-    };
-    // Off left the selections at 1, 4, 2, 2; the row holds 4444 for On.
-    const Case cases[] = {
-        // The click's own command, then the reload: AMP, PC, Zone A, Zone B by Zone A's follow,
-        // Zone B, and the closing command.
-        {"click on AMP PC2",
-         &ControlPanelWindow::ampAudio,
-         &AudioSelector::pc2,
-         By::Mouse,
-         times(7, "O2422"),
-         true,
-         audioRow(true, "2424"),
-         {"PC2", "Mute", "PC2", "PC2"}},
-        // Zone A's own follow comes last, after the reload inside its handler.
-        {"click on Zone A A/V",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::av,
-         By::Mouse,
-         commandList({"O1432"}) + times(7, "O1433"),
-         true,
-         audioRow(true, "1434"),
-         {"PC1", "Mute", "AV", "AV"}},
-        // Space on the focused button is the operator's choice as much as a click.
-        {"Space on AMP PC2",
-         &ControlPanelWindow::ampAudio,
-         &AudioSelector::pc2,
-         By::Space,
-         times(7, "O2422"),
-         true,
-         audioRow(true, "2424"),
-         {"PC2", "Mute", "PC2", "PC2"}},
-        {"Space on Zone A A/V",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::av,
-         By::Space,
-         commandList({"O1432"}) + times(7, "O1433"),
-         true,
-         audioRow(true, "1434"),
-         {"PC1", "Mute", "AV", "AV"}},
-        {"push of AMP PC2",
-         &ControlPanelWindow::ampAudio,
-         &AudioSelector::pc2,
-         By::Code,
-         {"O2422"},
-         false,
-         audioRow(false, "4444"),
-         {"PC2", "Mute", "PC2", "PC2"}},
-        {"push of Zone A A/V",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::av,
-         By::Code,
-         {"O1432", "O1433"},
-         false,
-         audioRow(false, "4444"),
-         {"PC1", "Mute", "AV", "AV"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        startWith({storeVideo("1522", false), storeAudio(true, "4444")});
-        click(window->audioMatrixSwitch->matrixOff);
-        ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "2"}));
-        test.line.clear();
-
-        switch (c.by) {
-        case By::Mouse:
-            click(choice(c.selector, c.button));
-            break;
-        case By::Space:
-            QTest::keyClick(choice(c.selector, c.button), Qt::Key_Space);
-            break;
-        case By::Code:
-            choice(c.selector, c.button)->push();
-            break;
-        }
-
-        EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
-        EXPECT_EQ(window->audioMatrixSwitch->matrixOn->value(), c.matrixOn);
-        EXPECT_EQ(panel->audio().dontChangeOff(), !c.matrixOn);
-        EXPECT_EQ(rows("Audio"), QList<QStringList>{c.storedAfter});
-        EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_TRUE(test.dialogs.messages().isEmpty());
-    }
-}
-
-// Off is the operator's choice like any other: a restart comes up Off with every output
-// following the restored video to the end, and On still finds the choices made for On.
-TEST_F(AudioMatrixSwitchTest, OffIsKeptAcrossARestartAndOnThenBringsBackTheStoredChoices) {
-    startWith({storeVideo("2311", false), storeAudio(true, "3244")});
-    click(window->audioMatrixSwitch->matrixOff);
-    ASSERT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "3244")});
-
-    restart();
-
-    EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
-    EXPECT_FALSE(window->audioMatrixSwitch->matrixOn->value());
-    EXPECT_FALSE(panel->properties().audioMatrix);
-    // Off follows the video from empty selections, and the load leaves it following.
-    EXPECT_EQ(commandsOf(test.line.commands, 'O'),
-              commandList({"O2", "O23", "O231", "O2311"}) + times(6, "O2311"));
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC2", "AV", "PC1", "PC1"}));
-    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "3244")});
-    EXPECT_TRUE(test.dialogs.messages().isEmpty());
-    test.line.clear();
-
-    click(window->audioMatrixSwitch->matrixOn);
-
-    EXPECT_EQ(test.line.commands, times(6, "O3244"));
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"AV", "PC2", "Mute", "Mute"}));
-    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "3244")});
-    EXPECT_TRUE(panel->properties().audioMatrix);
-}
-
-// The start's own Off (stored mode Off) stores nothing; an Off chosen afterwards stores the
-// mode, once, and nothing of the follow. The file refuses every audio update, so each attempt
-// shows as a message.
-TEST_F(AudioMatrixSwitchTest, OffStoresTheModeOnceAndOnlyAfterTheStartHasFinished) {
-    startWith({storeVideo("1555", false), storeAudio(false, "2314"), refuseAudioUpdates()});
-    ASSERT_TRUE(window->audioMatrixSwitch->matrixOff->value());
-    EXPECT_TRUE(test.dialogs.messages().isEmpty());
-    test.line.clear();
-
-    click(window->audioMatrixSwitch->matrixOff);
-
-    EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
-    // The start left every output following the video already.
-    EXPECT_EQ(test.line.commands, times(4, "O1444"));
-    EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "2314")});
-    EXPECT_FALSE(panel->properties().audioMatrix);
 }
 
 } // namespace

@@ -1,16 +1,13 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
+#include "AudioModelFixture.h"
 #include "Printing.h"
-#include "gui/ChoiceButton.h"
+#include "model/ChoiceControl.h"
 
 #include <functional>
 #include <optional>
 
-using namespace PanelReadout;
-
 namespace {
 
-class MicrophoneTest : public FreshPanelFixture {
+class MicrophoneTest : public AudioModelFixture {
 protected:
     // The Microphone column, or nothing when the Video row is gone.
     std::optional<QString> storedMicrophone() const {
@@ -32,11 +29,11 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
     const auto nothing = [] {};
     const Case cases[] = {
         {"On", nothing, true, {"M1"}, "1"},
-        {"Off after On", [this] { window->microphoneOn->push(); }, false, {"M2"}, "0"},
+        {"Off after On", [this] { panel->microphoneOn().push(); }, false, {"M2"}, "0"},
         // Pushing the selected button sends again and writes the row again.
         {"On while On",
          [this] {
-             window->microphoneOn->push();
+             panel->microphoneOn().push();
              editSettings({"UPDATE Video SET Microphone = 0"});
          },
          true,
@@ -54,7 +51,7 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
          "0"},
         {"Off before the start has finished",
          [this] {
-             window->microphoneOn->push();
+             panel->microphoneOn().push();
              panel->properties().inited = false;
          },
          false,
@@ -67,7 +64,7 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
          std::nullopt},
         {"Off without a Video row",
          [this] {
-             window->microphoneOn->push();
+             panel->microphoneOn().push();
              editSettings({"DELETE FROM Video"});
          },
          false,
@@ -80,11 +77,11 @@ TEST_F(MicrophoneTest, EachChoiceIsSentAtOnceAndStoredOnlyOnceTheStartHasFinishe
         c.before();
         test.line.clear();
 
-        (c.on ? window->microphoneOn : window->microphoneOff)->push();
+        (c.on ? panel->microphoneOn() : panel->microphoneOff()).push();
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(window->microphoneOn->value(), c.on);
-        EXPECT_EQ(window->microphoneOff->value(), !c.on);
+        EXPECT_EQ(panel->microphoneOn().value(), c.on);
+        EXPECT_EQ(panel->microphoneOff().value(), !c.on);
         EXPECT_EQ(storedMicrophone(), c.stored);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
@@ -94,16 +91,16 @@ TEST_F(MicrophoneTest, TheNextStartSendsTheStoredChoiceFirstAndLeavesTheColumnAs
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "On" : "Off");
         startWithNewSettingsFile();
-        window->microphoneOn->push();
+        panel->microphoneOn().push();
         if (!on)
-            window->microphoneOff->push();
+            panel->microphoneOff().push();
         test.line.clear();
 
         start();
 
         EXPECT_EQ(test.line.commands.value(0), QByteArray(on ? "M1" : "M2"));
         EXPECT_EQ(commandsOf(test.line.commands, 'M').size(), 1);
-        EXPECT_EQ(window->microphoneOn->value(), on);
+        EXPECT_EQ(panel->microphoneOn().value(), on);
         EXPECT_EQ(storedMicrophone(), on ? "1" : "0");
     }
 }

@@ -1,26 +1,26 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
+#include "AudioModelFixture.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/ChoiceButton.h"
-#include "gui/PortZoneColumn.h"
+#include "model/ChoiceControl.h"
+#include "model/PortZonePanel.h"
 
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-QList<QByteArray> portZoneCommands(std::initializer_list<int> masks) {
-    QList<QByteArray> commands;
-    for (const int mask : masks)
-        commands << portZoneCommand(mask);
-    return commands;
-}
-
-class PortZoneTest : public FreshPanelFixture {
+class PortZoneTest : public AudioModelFixture {
 protected:
-    // Pushes the Zone A ('A') or Zone B ('B') button of port 1 to 8.
+    static QList<QByteArray> portZoneCommands(std::initializer_list<int> masks) {
+        QList<QByteArray> commands;
+        for (const int mask : masks)
+            commands << portZoneCommand(mask);
+        return commands;
+    }
+
+    // Pushes the Zone A ('A') or Zone B ('B') choice of port 1 to 8.
     void push(int port, char zone) {
-        PortZoneColumn* column = window->portZones[static_cast<size_t>(port - 1)];
-        (zone == 'A' ? column->zoneA : column->zoneB)->push();
+        PortZonePanel& ports = panel->ports();
+        (zone == 'A' ? ports.zoneA(port - 1) : ports.zoneB(port - 1)).push();
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(PortZoneTest, EveryChangeStoresAllEightPortsAndSendsTheirMaskInOneByte) {
             push(step.port, step.zone);
 
         EXPECT_EQ(test.line.commands, c.sent);
-        EXPECT_EQ(portZones(*window), c.zones);
+        EXPECT_EQ(portZones(panel->ports()), c.zones);
         for (int port = 1; port <= 8; ++port) {
             const quint8 bit = c.zones[port - 1] == 'B' ? static_cast<quint8>(1u << (port - 1)) : 0;
             EXPECT_EQ(panel->ports().maskBit(port - 1), bit) << "P" << port;
@@ -112,14 +112,14 @@ TEST_F(PortZoneTest, WithoutAPortZoneRowARestoreMovesP5ToP8AndWritersStillSendBu
     panel->systemInitialize();
 
     EXPECT_EQ(commandsOf(test.line.commands, 'P'), portZoneCommands({16, 48, 112, 240}));
-    EXPECT_EQ(portZones(*window), "AAAABBBB");
+    EXPECT_EQ(portZones(panel->ports()), "AAAABBBB");
     EXPECT_TRUE(rows("PortZone").isEmpty());
 
     test.line.clear();
     push(1, 'B');
 
     EXPECT_EQ(test.line.commands, portZoneCommands({0xF1}));
-    EXPECT_EQ(portZones(*window), "BAAABBBB");
+    EXPECT_EQ(portZones(panel->ports()), "BAAABBBB");
     EXPECT_TRUE(rows("PortZone").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }

@@ -1,15 +1,14 @@
-#include "AudioPanelFixture.h"
-#include "PanelReadout.h"
+#include "AudioModelFixture.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/AudioMatrixSwitch.h"
-#include "gui/AudioSelector.h"
-#include "gui/ChoiceButton.h"
+#include "model/AudioPanel.h"
+#include "model/ChoiceControl.h"
 
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-using AudioSelectorsTest = AudioPanelFixture;
+using AudioSelectorsTest = AudioModelFixture;
 
 // With the matrix on, a click sends one audio command with the new code at once and stores the
 // choices; only Zone A, while the zones are joined, also repeats itself on Zone B.
@@ -19,8 +18,7 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
         const char* video;
         bool split;
         const char* stored;
-        Selector selector;
-        Choice button;
+        const char* choice;
         QList<QByteArray> sent;
         const char* storedAfter;
         QStringList shown;
@@ -33,63 +31,57 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
          "1555",
          false,
          "1444",
-         &ControlPanelWindow::ampAudio,
-         &AudioSelector::mute,
+         "AmpAudio.Mute",
          {"O4444"},
          "4444",
-         {"Mute", "Mute", "Mute", "Mute"},
+         {"AmpAudio.Mute", "PCAudio.Mute", "ZoneAAudio.Mute", "ZoneBAudio.Mute"},
          {"4", "4", "4", "4"}},
         // First with Zone B still at its old code, then once more as Zone B follows.
         {"A/V on Zone A, joined",
          "1522",
          false,
          "2142",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::av,
+         "ZoneAAudio.AV",
          {"O2134", "O2133"},
          "2132",
-         {"PC2", "PC1", "AV", "AV"},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.AV", "ZoneBAudio.AV"},
          {"2", "1", "3", "3"}},
         {"PC1 on Zone A, split",
          "1523",
          true,
          "2142",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::pc1,
+         "ZoneAAudio.PC1",
          {"O2112"},
          "2112",
-         {"PC2", "PC1", "PC1", "PC2"},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.PC1", "ZoneBAudio.PC2"},
          {"2", "1", "1", "2"}},
         {"PC1 on Zone B, joined",
          "1522",
          false,
          "2142",
-         &ControlPanelWindow::zoneBAudio,
-         &AudioSelector::pc1,
+         "ZoneBAudio.PC1",
          {"O2141"},
          "2142",
-         {"PC2", "PC1", "Mute", "PC1"},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.Mute", "ZoneBAudio.PC1"},
          {"2", "1", "4", "1"}},
         {"A/V on Zone B, split",
          "1523",
          true,
          "2142",
-         &ControlPanelWindow::zoneBAudio,
-         &AudioSelector::av,
+         "ZoneBAudio.AV",
          {"O2143"},
          "2143",
-         {"PC2", "PC1", "Mute", "AV"},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.Mute", "ZoneBAudio.AV"},
          {"2", "1", "4", "3"}},
         // A click on the selected button is a choice all the same.
         {"the selected MUTE on Zone A, joined",
          "1522",
          false,
          "2142",
-         &ControlPanelWindow::zoneAAudio,
-         &AudioSelector::mute,
+         "ZoneAAudio.Mute",
          {"O2144", "O2144"},
          "2142",
-         {"PC2", "PC1", "Mute", "Mute"},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.Mute", "ZoneBAudio.Mute"},
          {"2", "1", "4", "4"}},
     };
     for (const Case& c : cases) {
@@ -101,14 +93,14 @@ TEST_F(AudioSelectorsTest, AClickWithTheMatrixOnSendsAtOnceAndStoresAllButAJoine
         editSettings({"UPDATE Audio SET PC = '9'"});
         test.line.clear();
 
-        click(choice(c.selector, c.button));
+        audioChoice(QString::fromLatin1(c.choice)).click();
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, c.storedAfter)});
         EXPECT_EQ(rows("Video"), video);
-        EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(audioSelections(*window), c.selections);
-        EXPECT_TRUE(window->audioMatrixSwitch->matrixOn->value());
+        EXPECT_EQ(selectedAudio(panel->audio()), c.shown);
+        EXPECT_EQ(audioSelections(panel->audio()), c.selections);
+        EXPECT_TRUE(panel->audio().matrixOn().value());
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }
@@ -121,59 +113,60 @@ TEST_F(AudioSelectorsTest, AStoredCodeOutsideTheChoicesIsReplacedByItsDefault) {
     EXPECT_EQ(lastCommandOf(test.line.commands, 'O'), "O1144");
     EXPECT_FALSE(test.line.bytes.contains('7'));
     EXPECT_EQ(panel->audio().selection(AudioOutput::Amp), "1");
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "PC1", "Mute", "Mute"}));
+    EXPECT_EQ(selectedAudio(panel->audio()),
+              (QStringList{"AmpAudio.PC1", "PCAudio.PC1", "ZoneAAudio.Mute", "ZoneBAudio.Mute"}));
     ASSERT_EQ(test.dialogs.messages().size(), 1);
     EXPECT_TRUE(test.dialogs.messages().first().contains("Audio.Amp"));
     test.line.clear();
 
-    click(window->pcAudio->pc2);
+    audioChoice("PCAudio.PC2").click();
 
     EXPECT_EQ(test.line.commands, commandList({"O1244"}));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1242")});
 }
 
-// SetAudio shows a selector's code by pushing its button; a code that is not exactly one of
-// the four pushes nothing, so nothing is sent, stored or followed.
-TEST_F(AudioSelectorsTest, SetAudioPushesTheButtonOfAKnownCodeOnlyAndNothingElse) {
+// Showing a selector's code pushes its choice; a code that is not exactly one of the four
+// pushes nothing, so nothing is sent, stored or followed.
+TEST_F(AudioSelectorsTest, ShowSelectionPushesTheChoiceOfAKnownCodeOnlyAndNothingElse) {
     struct Case {
         const char* name;
-        Selector selector;
+        AudioOutput output;
         const char* selection;
         QList<QByteArray> sent;
         const char* storedAfter;
         QStringList shown;
     };
-    const QStringList unchanged = {"PC2", "PC1", "Mute", "Mute"};
+    const QStringList unchanged = {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.Mute",
+                                   "ZoneBAudio.Mute"};
     const Case cases[] = {
-        {"7 on PC", &ControlPanelWindow::pcAudio, "7", {}, "2142", unchanged},
-        {"empty on PC", &ControlPanelWindow::pcAudio, "", {}, "2142", unchanged},
-        {"12 on Zone A", &ControlPanelWindow::zoneAAudio, "12", {}, "2142", unchanged},
+        {"7 on PC", AudioOutput::PC, "7", {}, "2142", unchanged},
+        {"empty on PC", AudioOutput::PC, "", {}, "2142", unchanged},
+        {"12 on Zone A", AudioOutput::ZoneA, "12", {}, "2142", unchanged},
         {"3 on PC",
-         &ControlPanelWindow::pcAudio,
+         AudioOutput::PC,
          "3",
          {"O2344"},
          "2342",
-         {"PC2", "AV", "Mute", "Mute"}},
+         {"AmpAudio.PC2", "PCAudio.AV", "ZoneAAudio.Mute", "ZoneBAudio.Mute"}},
         {"3 on Zone A",
-         &ControlPanelWindow::zoneAAudio,
+         AudioOutput::ZoneA,
          "3",
          {"O2134", "O2133"},
          "2132",
-         {"PC2", "PC1", "AV", "AV"}},
+         {"AmpAudio.PC2", "PCAudio.PC1", "ZoneAAudio.AV", "ZoneBAudio.AV"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startWith({storeVideo("1522", false), storeAudio(true, "2142")});
-        AudioSelector* selector = window.get()->*c.selector;
-        panel->audio().setSelection(outputOf(*window, selector), QString::fromLatin1(c.selection));
+        panel->audio().setSelection(c.output, QString::fromLatin1(c.selection));
         test.line.clear();
 
-        panel->audio().showSelection(outputOf(*window, selector));
+        panel->audio().showSelection(c.output);
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, c.storedAfter)});
-        EXPECT_EQ(selectedAudio(*window), c.shown);
-        EXPECT_EQ(panel->audio().selection(outputOf(*window, selector)), c.selection);
+        EXPECT_EQ(selectedAudio(panel->audio()), c.shown);
+        EXPECT_EQ(panel->audio().selection(c.output), c.selection);
     }
 }
 
@@ -185,20 +178,20 @@ TEST_F(AudioSelectorsTest, ARefusedStoreIsShownOnceRolledBackAndTheCommandStillG
     ASSERT_TRUE(test.dialogs.messages().isEmpty());
     test.line.clear();
 
-    click(window->ampAudio->mute);
+    audioChoice("AmpAudio.Mute").click();
 
     EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile(kRefusal)});
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "1444")});
     EXPECT_EQ(test.line.commands, commandList({"O4444"}));
     EXPECT_EQ(panel->audio().selection(AudioOutput::Amp), "4");
-    EXPECT_TRUE(window->ampAudio->mute->value());
+    EXPECT_TRUE(audioChoice("AmpAudio.Mute").value());
 
     // A transaction left open would keep this connection from changing the file.
     editSettings({"DROP TRIGGER RefuseAudio"});
     test.dialogs.clear();
     test.line.clear();
 
-    click(window->ampAudio->pc2);
+    audioChoice("AmpAudio.PC2").click();
 
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(true, "2444")});

@@ -1,16 +1,16 @@
-#include "AudioPanelFixture.h"
-#include "PanelReadout.h"
+#include "AudioModelFixture.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/AudioMatrixSwitch.h"
-#include "gui/AudioSelector.h"
-#include "gui/BevelButton.h"
-#include "gui/ChoiceButton.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/VideoPanel.h"
 
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-using AudioLoadTest = AudioPanelFixture;
+using AudioLoadTest = AudioModelFixture;
 
 // Without an Audio row (emptied while the panel runs; a start puts it back) a restore falls
 // back to AMP on PC1 and the rest muted. The switch stays Off: its choices are protected.
@@ -23,10 +23,11 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowARestoreSendsTheDefaultChoicesWithTheMatr
 
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
               commandList({"O1422", "O1422", "O1442", "O1444", "O1444", "O1444"}));
-    EXPECT_TRUE(window->audioMatrixSwitch->matrixOff->value());
+    EXPECT_TRUE(panel->audio().matrixOff().value());
     EXPECT_FALSE(panel->properties().audioMatrix);
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "Mute", "Mute"}));
-    EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "4", "4"}));
+    EXPECT_EQ(selectedAudio(panel->audio()),
+              (QStringList{"AmpAudio.PC1", "PCAudio.Mute", "ZoneAAudio.Mute", "ZoneBAudio.Mute"}));
+    EXPECT_EQ(audioSelections(panel->audio()), (QStringList{"1", "4", "4", "4"}));
     EXPECT_EQ(panel->properties().zoneB, "2");
     EXPECT_TRUE(rows("Audio").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -40,8 +41,8 @@ TEST_F(AudioLoadTest, WithoutAnAudioRowChoicesAndOffAreSentAndNothingIsStored) {
     editSettings({"DELETE FROM Audio"});
     test.line.clear();
 
-    click(window->pcAudio->av);
-    click(window->audioMatrixSwitch->matrixOff);
+    audioChoice("PCAudio.AV").click();
+    panel->audio().matrixOff().click();
 
     EXPECT_EQ(test.line.commands, commandList({"O1322", "O1322", "O1422", "O1442", "O1444", "O1444",
                                                "O1444", "O1444", "O1444", "O1424", "O1422"}));
@@ -58,8 +59,9 @@ TEST_F(AudioLoadTest, AtASplitStartWithTheMatrixOffEveryOutputFollowsItsOwnDispl
 
     EXPECT_EQ(commandsOf(test.line.commands, 'O'),
               commandList({"O1", "O14", "O142", "O1423"}) + times(5, "O1423"));
-    EXPECT_EQ(selectedAudio(*window), (QStringList{"PC1", "Mute", "PC2", "AV"}));
-    EXPECT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "3"}));
+    EXPECT_EQ(selectedAudio(panel->audio()),
+              (QStringList{"AmpAudio.PC1", "PCAudio.Mute", "ZoneAAudio.PC2", "ZoneBAudio.AV"}));
+    EXPECT_EQ(audioSelections(panel->audio()), (QStringList{"1", "4", "2", "3"}));
     EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(false, "4442")});
 }
 
@@ -84,7 +86,7 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
          "2313",
          {"V1522", "O2313"},
          "2313",
-         {"PC2", "AV", "PC1", "AV"}},
+         {"AmpAudio.PC2", "PCAudio.AV", "ZoneAAudio.PC1", "ZoneBAudio.AV"}},
         // Off: the outputs followed the video since the start; Zone B then takes its stored
         // choice as the split brings it.
         {"split, matrix off",
@@ -93,7 +95,7 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
          "2313",
          {"V1522", "O1423"},
          "9313",
-         {"PC1", "Mute", "PC2", "AV"}},
+         {"AmpAudio.PC1", "PCAudio.Mute", "ZoneAAudio.PC2", "ZoneBAudio.AV"}},
         // Joining takes Zone A's code and leaves the stored Zone B choice for the next split.
         {"join, matrix on",
          true,
@@ -101,14 +103,14 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
          "2314",
          {"V1522", "O2311"},
          "2314",
-         {"PC2", "AV", "PC1", "PC1"}},
+         {"AmpAudio.PC2", "PCAudio.AV", "ZoneAAudio.PC1", "ZoneBAudio.PC1"}},
         {"join, matrix off",
          true,
          false,
          "2314",
          {"V1522", "O1422"},
          "9314",
-         {"PC1", "Mute", "PC2", "PC2"}},
+         {"AmpAudio.PC1", "PCAudio.Mute", "ZoneAAudio.PC2", "ZoneBAudio.PC2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,14 +119,15 @@ TEST_F(AudioLoadTest, SplitAndJoinMoveZoneBsAudioAndStoreItOnlyWhileTheMatrixIsO
         editSettings({"UPDATE Audio SET Amp = '9'"});
         test.line.clear();
 
-        click(window->splitButton);
+        ASSERT_TRUE(panel->video().split().isVisible());
+        panel->video().split().click();
 
         EXPECT_EQ(panel->properties().splitZones, !c.splitBefore);
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Audio"), QList<QStringList>{audioRow(c.matrixOn, c.storedAfter)});
-        EXPECT_EQ(selectedAudio(*window), c.shown);
+        EXPECT_EQ(selectedAudio(panel->audio()), c.shown);
         EXPECT_EQ(panel->properties().audioMatrix, c.matrixOn);
-        EXPECT_EQ(window->audioMatrixSwitch->matrixOn->value(), c.matrixOn);
+        EXPECT_EQ(panel->audio().matrixOn().value(), c.matrixOn);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }

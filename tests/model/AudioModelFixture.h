@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ModelFixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class ChoiceControl;
+
+// The panel model for the tests of the audio matrix, the microphone and the port zones: started
+// from a stored state of the test's choosing or from a brand-new settings file, with the stored
+// rows and the line read back as text.
+class AudioModelFixture : public ModelFixture {
+protected:
+    // What the settings file refuses every update of the Audio row with, once
+    // refuseAudioUpdates() is stored.
+    static const QString kRefusal;
+
+    // The Audio row as read back: AudioOn, then the codes of AMP, PC, Zone A and Zone B given
+    // one character each ("2314").
+    static QStringList audioRow(bool on, const char* codes);
+    // The statement that stores that row.
+    static QString storeAudio(bool on, const char* codes);
+    // The statement that stores the monitor, projector, Zone A and Zone B codes ("1522") and
+    // the split mode in the Video row.
+    static QString storeVideo(const char* codes, bool split);
+    static QString refuseAudioUpdates();
+
+    static QList<QByteArray> commandList(std::initializer_list<const char*> texts);
+    static QList<QByteArray> times(int count, const char* command);
+    // "P" and the one byte that holds the mask.
+    static QByteArray portZoneCommand(int mask);
+    // The commands of one family ('V' video, 'O' audio, 'P' port zones, ...), in line order.
+    static QList<QByteArray> commandsOf(const QList<QByteArray>& commands, char family);
+    // The last command of one family, or nothing.
+    static QByteArray lastCommandOf(const QList<QByteArray>& commands, char family);
+
+    // Ends the current run, removes the settings file and starts again: the file is created
+    // with its default rows and the whole first start runs.
+    void startWithNewSettingsFile();
+    // Quits and starts again on the same settings file; the line and the messages hold that
+    // start's only.
+    void restart();
+    void editSettings(const QStringList& statements) const;
+    // A message about the settings file as the panel words it: the reason, then the file.
+    QString aboutSettingsFile(const QString& text) const;
+
+    // An audio choice by its object name, "AmpAudio.PC2".
+    ChoiceControl& audioChoice(const QString& name) const;
+};
