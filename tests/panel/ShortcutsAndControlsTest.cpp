@@ -3,12 +3,10 @@
 #include "gui/BevelButton.h"
 #include "gui/ChoiceButton.h"
 #include "gui/SerialTextWindow.h"
-#include "gui/StatusLineView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,7 +41,9 @@ protected:
     }
 };
 
-TEST_F(ShortcutsAndControlsTest, FunctionKeysPressTheirButtonsOnEveryKeyEvent) {
+// The window hands every key event that enters it to the function keys, whichever key it was,
+// and lets it go on.
+TEST_F(ShortcutsAndControlsTest, EveryKeyEventPressesTheHeldFunctionKeysAndGoesOnToTheWindow) {
     struct Case {
         const char* what;
         QList<Qt::Key> held;
@@ -51,21 +51,12 @@ TEST_F(ShortcutsAndControlsTest, FunctionKeysPressTheirButtonsOnEveryKeyEvent) {
         QList<QByteArray> expected;
     };
     const QList<Case> cases = {
-        {"F1 presses AV1", {Qt::Key_F1}, Qt::Key_F1, {"A1", "V1555"}},
-        {"F2 presses AV2, which sends A3", {Qt::Key_F2}, Qt::Key_F2, {"A3", "V1555"}},
-        {"F3 presses AV3, which sends A2", {Qt::Key_F3}, Qt::Key_F3, {"A2", "V1555"}},
-        {"F4 presses AV4", {Qt::Key_F4}, Qt::Key_F4, {"A4", "V1555"}},
-        {"F5 puts Zone A on PC1 VGA", {Qt::Key_F5}, Qt::Key_F5, {"V1511"}},
-        {"F6 puts Zone A on PC2 VGA", {Qt::Key_F6}, Qt::Key_F6, {"V1522"}},
-        {"F7 darkens Zone A again", {Qt::Key_F7}, Qt::Key_F7, {"V1555"}},
-        {"F8 puts Zone A on the A/V input", {Qt::Key_F8}, Qt::Key_F8, {"V1533", "A1"}},
-        {"F10 splits the zones", {Qt::Key_F10}, Qt::Key_F10, {"V1555", "O1444"}},
-        {"F9 means nothing", {Qt::Key_F9}, Qt::Key_F9, {}},
         {"a letter while F5 is held", {Qt::Key_F5}, Qt::Key_A, {"V1511"}},
         {"F5 and F8 together end on the A/V input",
          {Qt::Key_F5, Qt::Key_F8},
          Qt::Key_B,
          {"V1511", "V1533", "A1"}},
+        {"F9 means nothing", {Qt::Key_F9}, Qt::Key_F9, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,67 +78,16 @@ TEST_F(ShortcutsAndControlsTest, FunctionKeysPressTheirButtonsOnEveryKeyEvent) {
     }
 }
 
-TEST_F(ShortcutsAndControlsTest, AHeldF10TogglesSplitModeOnEveryRepeatedKeyEvent) {
-    test.keys.hold(Qt::Key_F10);
-    for (const bool split : {true, false, true}) {
-        keyEvent(Qt::Key_F10);
-        EXPECT_EQ(panel->properties().splitZones, split);
-        EXPECT_EQ(window->splitButton->value(), split);
-    }
-    EXPECT_EQ(window->zoneAAVIn->value(), false);
-}
-
-TEST_F(ShortcutsAndControlsTest, F7WithZoneAAlreadyDarkSendsAgainOnEveryEvent) {
-    test.keys.hold(Qt::Key_F7);
-    keyEvent(Qt::Key_F7);
-    keyEvent(Qt::Key_F7);
-    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V1555", "V1555"}));
-    EXPECT_TRUE(window->zoneADark->value());
-}
-
 TEST_F(ShortcutsAndControlsTest, QuitEndsTheApplicationAtOnceWithoutSendingOrStoring) {
     int quits = 0;
     window->setQuitHandler([&] { ++quits; });
     const auto before = rows("Video");
 
-    window->quitButton->click();
+    widget<QToolButton>("BevelButton23")->click();
 
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(test.line.commands.isEmpty());
     EXPECT_EQ(rows("Video"), before);
-}
-
-TEST_F(ShortcutsAndControlsTest, ResetPutsTheStatusLineBackAndSendsTheStoredStateAgain) {
-    window->zoneAPC2VGA->push();
-    window->splitButton->push();
-    panel->ir().setLearning(true);
-    StatusLineView& status = *window->statusLine;
-    panel->status().setHighlighted(true);
-    panel->status().ready().setText("IR Learning Mode - Click RESET to stop");
-    panel->status().splitText().setText("Click on the IR button you want to learn");
-    ASSERT_TRUE(status.backgroundOn());
-    ASSERT_EQ(status.splitText->text(), "Click on the IR button you want to learn");
-    test.line.clear();
-
-    window->resetButton->click();
-
-    EXPECT_FALSE(panel->ir().isLearning());
-    EXPECT_FALSE(status.backgroundOn());
-    EXPECT_EQ(status.readyText->text(), "System ready for commands");
-    EXPECT_EQ(status.splitText->text(), "Split Mode Enabled");
-    EXPECT_TRUE(status.readyText->isVisibleTo(window.get()));
-    EXPECT_TRUE(status.splitText->isVisibleTo(window.get()));
-    ASSERT_FALSE(test.line.commands.isEmpty());
-    EXPECT_EQ(test.line.commands.first(), "M2");
-    // Still split, Zone A still on PC2 VGA: the device ends where the panel was.
-    QList<QByteArray> video;
-    for (const QByteArray& command : test.line.commands) {
-        if (command.startsWith('V'))
-            video << command;
-    }
-    EXPECT_EQ(video.last(), "V1525");
-    EXPECT_TRUE(window->splitButton->value());
-    EXPECT_TRUE(window->zoneAPC2VGA->value());
 }
 
 TEST_F(ShortcutsAndControlsTest, TheManualCommandWindowSendsExactlyWhatWasTyped) {
@@ -181,12 +121,12 @@ TEST_F(ShortcutsAndControlsTest, TheManualCommandWindowSendsExactlyWhatWasTyped)
             left = manual->commandField->text();
         });
 
-        window->rs232Button->click();
+        widget<QToolButton>("BevelButton24")->click();
 
         EXPECT_EQ(test.line.commands, c.expected);
         EXPECT_EQ(left, c.pressReturn ? c.typed : QString());
         EXPECT_EQ(rows("Video"), videoRow);
-        EXPECT_TRUE(window->microphoneOff->isChecked());
+        EXPECT_TRUE(widget<ChoiceButton>("MicOff")->isChecked());
     }
 }
 
@@ -213,7 +153,7 @@ TEST_F(ShortcutsAndControlsTest,
         manual->sendButton->click();
     });
 
-    window->rs232Button->click();
+    widget<QToolButton>("BevelButton24")->click();
 
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(test.line.commands.size(), 2);
@@ -223,15 +163,15 @@ TEST_F(ShortcutsAndControlsTest,
 
 // Each button a function key presses says so in its tooltip.
 TEST_F(ShortcutsAndControlsTest, EveryButtonWithAKeyNamesItInItsTooltip) {
-    const std::pair<BevelButton*, const char*> expected[] = {
-        {window->av1Source, "AV1 (F1)"},      {window->av2Source, "AV2 (F2)"},
-        {window->av3Source, "AV3 (F3)"},      {window->av4Source, "AV4 (F4)"},
-        {window->zoneAPC1VGA, "PC1VGA (F5)"}, {window->zoneAPC2VGA, "PC2VGA (F6)"},
-        {window->zoneADark, "Darken (F7)"},   {window->zoneAAVIn, "A/V IN (F8)"},
-        {window->splitButton, "Split (F10)"},
+    const std::pair<const char*, const char*> expected[] = {
+        {"AV1Source", "AV1 (F1)"},      {"AV2Source", "AV2 (F2)"},
+        {"AV3Source", "AV3 (F3)"},      {"AV4Source", "AV4 (F4)"},
+        {"ZoneAPC1VGA", "PC1VGA (F5)"}, {"ZoneAPC2VGA", "PC2VGA (F6)"},
+        {"ZoneADark", "Darken (F7)"},   {"ZoneAAVIn", "A/V IN (F8)"},
+        {"Split", "Split (F10)"},
     };
-    for (const auto& [button, tip] : expected)
-        EXPECT_EQ(button->toolTip(), tip) << button->objectName().toStdString();
+    for (const auto& [name, tip] : expected)
+        EXPECT_EQ(widget<BevelButton>(name)->toolTip(), tip) << name;
 }
 
 } // namespace

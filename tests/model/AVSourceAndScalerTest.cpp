@@ -1,22 +1,24 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/BevelButton.h"
+#include "VideoFixture.h"
 #include "model/ButtonControl.h"
+#include "model/IRPanel.h"
+#include "model/VideoPanel.h"
 
-#include <QMenu>
-
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-using Button = BevelButton* ControlPanelWindow::*;
-
 const QStringList kDefaultVideoRow = {"1", "5", "5", "5", "A1", "0", "0", "0", "0"};
 
-class AVSourceAndScalerTest : public FreshPanelFixture {
+qint64 ticksAt(qint64 milliseconds) {
+    return milliseconds * 60 / 1000;
+}
+
+class AVSourceAndScalerTest : public VideoFixture {
 protected:
-    BevelButton* button(Button member) const { return window.get()->*member; }
+    ButtonControl& avSource(int index) const { return panel->video().avSource(index); }
+    ButtonControl& scaler() const { return panel->video().scaler(); }
 
     // Everything but the audio and port zone traffic, in line order.
     QList<QByteArray> videoSideCommands() const {
@@ -31,29 +33,29 @@ protected:
 
 TEST_F(AVSourceAndScalerTest, EachAVSourceButtonSendsItsSourceThenTheVideoCommandAndStoresIt) {
     struct Case {
-        Button button;
+        int index; // of the buttons captioned AV1 to AV4
         int number;
         const char* command;
     };
     // The buttons captioned AV2 and AV3 send each other's numbers.
     const Case cases[] = {
-        {&ControlPanelWindow::av2Source, 2, "A3"},
-        {&ControlPanelWindow::av3Source, 3, "A2"},
-        {&ControlPanelWindow::av4Source, 4, "A4"},
-        {&ControlPanelWindow::av1Source, 1, "A1"},
+        {1, 2, "A3"},
+        {2, 3, "A2"},
+        {3, 4, "A4"},
+        {0, 1, "A1"},
     };
     start();
     for (const Case& c : cases) {
-        SCOPED_TRACE(button(c.button)->objectName().toStdString());
-        for (Button each : {&ControlPanelWindow::av1Source, &ControlPanelWindow::av2Source,
-                            &ControlPanelWindow::av3Source, &ControlPanelWindow::av4Source})
-            button(each)->setValue(true);
+        ButtonControl& pushed = avSource(c.index);
+        SCOPED_TRACE(pushed.objectName().toStdString());
+        for (int each = 0; each < 4; ++each)
+            avSource(each).setValue(true);
         test.line.clear();
 
-        button(c.button)->push();
+        pushed.push();
 
-        EXPECT_EQ(test.line.commands, commandList({c.command, "V1555"}));
-        EXPECT_EQ(pressedAVSources(*window), QStringList{button(c.button)->objectName()});
+        EXPECT_EQ(test.line.commands, (QList<QByteArray>{c.command, "V1555"}));
+        EXPECT_EQ(pressedAVSources(panel->video()), QStringList{pushed.objectName()});
         EXPECT_EQ(panel->properties().avSource, c.command);
         EXPECT_EQ(panel->ir().avSourceNumber(), c.number);
         EXPECT_EQ(rows("Video"),
@@ -85,7 +87,7 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
         start();
 
         EXPECT_EQ(videoSideCommands(), c.sent);
-        EXPECT_EQ(pressedAVSources(*window), QStringList{c.pressedButton});
+        EXPECT_EQ(pressedAVSources(panel->video()), QStringList{c.pressedButton});
         EXPECT_EQ(panel->properties().avSource, c.restored);
         EXPECT_EQ(rows("Video").value(0).value(4), c.restored);
     }
@@ -93,51 +95,48 @@ TEST_F(AVSourceAndScalerTest, AStoredAVSourceIsRestoredOnTheButtonThatSendsIt) {
 
 TEST_F(AVSourceAndScalerTest, PushingThePressedAVSourceButtonSendsAndStoresItAgain) {
     start();
-    ASSERT_TRUE(window->av1Source->value());
+    ASSERT_TRUE(avSource(0).value());
     editSettings({"UPDATE Video SET AVSource = 'A4'"});
     test.line.clear();
 
-    window->av1Source->push();
+    avSource(0).push();
 
-    EXPECT_EQ(test.line.commands, commandList({"A1", "V1555"}));
-    EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"A1", "V1555"}));
+    EXPECT_EQ(pressedAVSources(panel->video()), QStringList{"AV1Source"});
     EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
 }
 
 TEST_F(AVSourceAndScalerTest, InIRLearningModeAButtonOnlyNamesTheSourceAndShowsItPressed) {
     struct Case {
-        Button button;
+        int index;
         int number;
         bool pressedBefore;
         bool byClick; // the operator's click, else a push from code (a function key)
     };
     const Case cases[] = {
-        {&ControlPanelWindow::av3Source, 3, false, true},
-        {&ControlPanelWindow::av1Source, 1, true, true},
-        {&ControlPanelWindow::av1Source, 1, true, true},
-        {&ControlPanelWindow::av2Source, 2, true, false},
-        {&ControlPanelWindow::av4Source, 4, false, false},
+        {2, 3, false, true}, {0, 1, true, true},   {0, 1, true, true},
+        {1, 2, true, false}, {3, 4, false, false},
     };
     start();
     panel->ir().setLearning(true);
     for (const Case& c : cases) {
-        BevelButton* named = button(c.button);
-        SCOPED_TRACE(named->objectName().toStdString());
-        named->setValue(c.pressedBefore);
+        ButtonControl& named = avSource(c.index);
+        SCOPED_TRACE(named.objectName().toStdString());
+        named.setValue(c.pressedBefore);
         panel->ir().setAVSourceNumber(0);
         panel->ir().setAVButtonPressed(false);
         test.line.clear();
 
         if (c.byClick)
-            named->click();
+            named.click();
         else
-            named->push();
+            named.push();
 
         EXPECT_TRUE(test.line.commands.isEmpty());
         EXPECT_EQ(panel->ir().avSourceNumber(), c.number);
         EXPECT_TRUE(panel->ir().avButtonPressed());
         // The operator sees the source just named, and only that one.
-        EXPECT_EQ(pressedAVSources(*window), QStringList{named->objectName()});
+        EXPECT_EQ(pressedAVSources(panel->video()), QStringList{named.objectName()});
         EXPECT_EQ(panel->properties().avSource, "A1");
         EXPECT_EQ(rows("Video"), QList<QStringList>{kDefaultVideoRow});
     }
@@ -157,15 +156,10 @@ TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIs
         {3, true, {"R4"}, "3"},
     };
     start();
-    QMenu* menu = window->scalerButton->menu();
-    ASSERT_NE(menu, nullptr);
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << action->text();
-    ASSERT_EQ(texts, (QStringList{"800 x 600", "1024 x 768", "1280 x 1024", "1440 x 900"}));
+    ASSERT_EQ(scaler().menuRows(),
+              (QStringList{"800 x 600", "1024 x 768", "1280 x 1024", "1440 x 900"}));
     int actions = 0;
-    QObject::connect(&panel->video().scaler(), &ButtonControl::action, window.get(),
-                     [&] { ++actions; });
+    QObject::connect(&scaler(), &ButtonControl::action, panel.get(), [&] { ++actions; });
 
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("row %1 %2")
@@ -177,17 +171,17 @@ TEST_F(AVSourceAndScalerTest, EachScalerChoiceSendsItsResolutionAndEveryChoiceIs
         test.line.clear();
 
         if (c.fromMenu) {
-            menu->actions().at(c.row)->trigger();
+            scaler().chooseMenuRow(c.row);
         } else {
-            window->scalerButton->setMenuValue(c.row);
-            window->scalerButton->push();
+            scaler().setMenuValue(c.row);
+            scaler().push();
         }
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(rows("Video").value(0).value(6), c.stored);
-        EXPECT_EQ(window->scalerButton->menuValue(), c.row);
+        EXPECT_EQ(scaler().menuValue(), c.row);
         EXPECT_EQ(actions, 1);
-        EXPECT_FALSE(window->scalerButton->value());
+        EXPECT_FALSE(scaler().value());
     }
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -197,12 +191,34 @@ TEST_F(AVSourceAndScalerTest, WithoutAVideoRowTheScalerStillSendsAndStoresNothin
     editSettings({"DELETE FROM Video"});
     test.line.clear();
 
-    window->scalerButton->setMenuValue(2);
-    window->scalerButton->push();
+    scaler().setMenuValue(2);
+    scaler().push();
 
-    EXPECT_EQ(test.line.commands, commandList({"R3"}));
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"R3"});
     EXPECT_TRUE(rows("Video").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+TEST_F(AVSourceAndScalerTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHandlerRuns) {
+    start();
+    test.clock.advance(5); // mid-tick
+    const qint64 pushedAt = test.clock.milliseconds();
+    qint64 handlerAt = -1;
+    int runs = 0;
+    bool pressedInHandler = true;
+    QObject::connect(&scaler(), &ButtonControl::action, panel.get(), [&] {
+        ++runs;
+        pressedInHandler = scaler().value();
+        handlerAt = test.clock.milliseconds();
+    });
+    test.line.clear();
+
+    scaler().push();
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(pressedInHandler);
+    EXPECT_GE(ticksAt(handlerAt) - ticksAt(pushedAt), 31);
+    EXPECT_EQ(test.line.commands, QList<QByteArray>{"R1"});
 }
 
 } // namespace

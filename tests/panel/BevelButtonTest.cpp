@@ -1,14 +1,13 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
-#include "Printing.h"
 #include "gui/BevelButton.h"
+
+#include "FreshPanelFixture.h"
+#include "Printing.h"
 #include "gui/ChoiceButton.h"
 #include "model/ButtonControl.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QTest>
-
-using namespace PanelReadout;
 
 namespace {
 
@@ -75,10 +74,42 @@ void record(ButtonControl& control, HandlerRecord& seen) {
     });
 }
 
-using PushableButtonsTest = FreshPanelFixture;
+// The buttons of the four display columns, Zone A to projector.
+const char* const kDisplayButtons[] = {
+    "ZoneADark",     "ZoneAPC1VGA",     "ZoneAPC2VGA",     "ZoneAAVIn",
+    "ZoneBDark",     "ZoneBPC1VGA",     "ZoneBPC2VGA",     "ZoneBAVIn",
+    "MonitorDark",   "MonitorPC1VGA",   "MonitorPC2VGA",   "MonitorAVIn",
+    "ProjectorDark", "ProjectorPC1VGA", "ProjectorPC2VGA", "ProjectorAVIn",
+};
 
-TEST_F(PushableButtonsTest,
-       AMomentaryPushIsDrawnPressedHeldMoreThan30TicksThenReleasedForItsHandler) {
+class BevelButtonTest : public FreshPanelFixture {
+protected:
+    // The pressed buttons of the display columns, as drawn.
+    QStringList pressedDisplayButtons() const {
+        QStringList names;
+        for (const char* name : kDisplayButtons) {
+            if (widget<BevelButton>(name)->isChecked())
+                names << name;
+        }
+        return names;
+    }
+    // The selected button of each audio selector, AMP to Zone B, as drawn.
+    QStringList selectedAudio() const {
+        QStringList names;
+        for (const char* selector : {"AmpAudio", "PCAudio", "ZoneAAudio", "ZoneBAudio"}) {
+            QStringList selected;
+            for (const char* choice : {"PC1", "PC2", "AV", "Mute"}) {
+                if (widget<ChoiceButton>(QStringLiteral("%1/%2").arg(selector, choice))
+                        ->isChecked())
+                    selected << choice;
+            }
+            names << selected.join('+');
+        }
+        return names;
+    }
+};
+
+TEST_F(BevelButtonTest, AMomentaryPushIsDrawnPressedHeldMoreThan30TicksThenReleasedForItsHandler) {
     // Where the clock stands when the push starts: on a tick, at the end of a tick, mid-tick.
     for (const qint64 start : {0, 16, 1007}) {
         SCOPED_TRACE(start);
@@ -122,53 +153,65 @@ TEST_F(PushableButtonsTest,
     }
 }
 
-TEST_F(PushableButtonsTest, ThePanelsScalerIsHeldDownOnThePanelsClockBeforeItsHandlerRuns) {
-    start();
-    test.clock.advance(5); // mid-tick
-    const qint64 pushedAt = test.clock.milliseconds();
-    qint64 handlerAt = -1;
-    HandlerRecord seen;
-    record(panel->video().scaler(), seen);
-    QObject::connect(&panel->video().scaler(), &ButtonControl::action, window.get(),
-                     [&] { handlerAt = test.clock.milliseconds(); });
-    test.line.clear();
-
-    window->scalerButton->push();
-
-    EXPECT_EQ(seen.runs, 1);
-    EXPECT_FALSE(seen.value);
-    EXPECT_GE(ticksAt(handlerAt) - ticksAt(pushedAt), 31);
-    EXPECT_EQ(test.line.commands, commandList({"R1"}));
-}
-
-TEST_F(PushableButtonsTest, AMouseClickOnADisplayButtonDoesExactlyWhatItsPushDoes) {
-    using Button = BevelButton* ControlPanelWindow::*;
+TEST_F(BevelButtonTest, AMouseClickOnADisplayButtonDoesExactlyWhatItsPushDoes) {
     // The last one is already pressed: a click leaves a sticky button pressed and sends again.
-    for (const Button member : {&ControlPanelWindow::zoneAPC2VGA, &ControlPanelWindow::monitorAVIn,
-                                &ControlPanelWindow::projectorDark}) {
+    for (const char* name : {"ZoneAPC2VGA", "MonitorAVIn", "ProjectorDark"}) {
         startWithNewSettingsFile();
-        SCOPED_TRACE((window.get()->*member)->objectName().toStdString());
+        SCOPED_TRACE(name);
         test.line.clear();
-        (window.get()->*member)->push();
+        widget<BevelButton>(name)->push();
         const QByteArray pushedBytes = test.line.bytes;
         const QList<QByteArray> pushedCommands = test.line.commands;
         const QList<QStringList> pushedRow = rows("Video");
-        const QStringList pushedButtons = pressedDisplayButtons(*window);
-        const QStringList pushedAudio = selectedAudio(*window);
+        const QStringList pushedButtons = pressedDisplayButtons();
+        const QStringList pushedAudio = selectedAudio();
 
         startWithNewSettingsFile();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         test.line.clear();
-        QTest::mouseClick(window.get()->*member, Qt::LeftButton);
+        QTest::mouseClick(widget<BevelButton>(name), Qt::LeftButton);
 
         EXPECT_FALSE(test.line.bytes.isEmpty());
         EXPECT_EQ(test.line.bytes, pushedBytes);
         EXPECT_EQ(test.line.commands, pushedCommands);
         EXPECT_EQ(rows("Video"), pushedRow);
-        EXPECT_EQ(pressedDisplayButtons(*window), pushedButtons);
-        EXPECT_EQ(selectedAudio(*window), pushedAudio);
+        EXPECT_EQ(pressedDisplayButtons(), pushedButtons);
+        EXPECT_EQ(selectedAudio(), pushedAudio);
     }
+}
+
+// The scaler's drop-down menu lists the resolutions; a row chosen in it is the operator's choice.
+TEST_F(BevelButtonTest, ARowChosenInTheScalersMenuSendsAndStoresThatRow) {
+    struct Case {
+        int row;
+        QList<QByteArray> sent;
+        const char* stored;
+    };
+    const Case cases[] = {{0, {"R1"}, "0"}, {1, {"R2"}, "1"}, {2, {"R3"}, "2"}, {3, {"R4"}, "3"}};
+    start();
+    auto* scaler = widget<BevelButton>("Scaler");
+    ASSERT_NE(scaler, nullptr);
+    QMenu* menu = scaler->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    ASSERT_EQ(texts, (QStringList{"800 x 600", "1024 x 768", "1280 x 1024", "1440 x 900"}));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        editSettings({"UPDATE Video SET Scaler = 9"});
+        test.line.clear();
+
+        menu->actions().at(c.row)->trigger();
+
+        EXPECT_EQ(test.line.commands, c.sent);
+        EXPECT_EQ(rows("Video").value(0).value(6), c.stored);
+        EXPECT_EQ(scaler->menuValue(), c.row);
+        EXPECT_FALSE(scaler->isChecked());
+    }
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
 
 } // namespace

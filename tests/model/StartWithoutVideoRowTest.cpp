@@ -1,17 +1,24 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/BevelButton.h"
-#include "gui/ChoiceButton.h"
-#include "gui/StatusLineView.h"
+#include "VideoFixture.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
 
-#include <QLabel>
-
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-class StartWithoutVideoRowTest : public FreshPanelFixture {
+// "P" and the one byte that holds the mask.
+QByteArray portZoneCommand(int mask) {
+    QByteArray command("P");
+    command.append(static_cast<char>(mask));
+    return command;
+}
+
+class StartWithoutVideoRowTest : public VideoFixture {
 protected:
     // A start repairs an emptied table; the row can still vanish while the panel runs, and
     // the next restore (the Reset button) then falls back to the fixed defaults.
@@ -26,8 +33,7 @@ protected:
 TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePanel) {
     startWithoutVideoRow();
 
-    QList<QByteArray> expected =
-        commandList({"V1555", "V1555", "V1555", "V1555", "V1555", "M2", "R1", "A1"});
+    QList<QByteArray> expected = {"V1555", "V1555", "V1555", "V1555", "V1555", "M2", "R1", "A1"};
     for (int i = 0; i < 8; ++i)
         expected << portZoneCommand(240);
     QList<QByteArray> videoSideAndPorts;
@@ -37,25 +43,25 @@ TEST_F(StartWithoutVideoRowTest, TheFixedDefaultsAreSentInOrderAndShownOnThePane
     }
     EXPECT_EQ(videoSideAndPorts, expected);
 
-    EXPECT_EQ(pressedDisplayButtons(*window),
+    const VideoPanel& video = panel->video();
+    EXPECT_EQ(pressedSources(video),
               (QStringList{"ZoneADark", "ZoneBDark", "MonitorPC1VGA", "ProjectorDark"}));
     EXPECT_EQ((QStringList{panel->properties().monitor, panel->properties().projector,
                            panel->properties().zoneA, panel->properties().zoneB}),
               (QStringList{"1", "5", "5", "5"}));
     EXPECT_FALSE(panel->properties().splitZones);
-    EXPECT_FALSE(window->splitButton->value());
-    EXPECT_EQ(window->zoneAHeading->text(), "Broadcast");
-    EXPECT_FALSE(window->zoneBHeading->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->statusLine->splitText->isVisibleTo(window.get()));
-    for (BevelButton* button :
-         {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn}) {
-        EXPECT_FALSE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
+    EXPECT_FALSE(video.split().value());
+    EXPECT_EQ(video.zoneAHeading().text(), "Broadcast");
+    EXPECT_FALSE(video.zoneBHeading().isVisible());
+    EXPECT_FALSE(panel->status().splitText().isVisible());
+    for (const ButtonControl* button : video.column(VideoDisplay::ZoneB)) {
+        EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
     // The microphone, scaler and A/V source buttons keep their states.
-    EXPECT_TRUE(window->microphoneOff->value());
-    EXPECT_EQ(window->scalerButton->menuValue(), 0);
-    EXPECT_EQ(pressedAVSources(*window), QStringList{"AV1Source"});
+    EXPECT_TRUE(panel->microphoneOff().value());
+    EXPECT_EQ(video.scaler().menuValue(), 0);
+    EXPECT_EQ(pressedAVSources(video), QStringList{"AV1Source"});
     EXPECT_TRUE(panel->properties().inited);
     EXPECT_TRUE(rows("Video").isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());

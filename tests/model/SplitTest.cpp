@@ -1,40 +1,59 @@
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
+#include "ModelReadout.h"
 #include "Printing.h"
-#include "gui/AudioSelector.h"
-#include "gui/BevelButton.h"
-#include "gui/ChoiceButton.h"
-#include "gui/StatusLineView.h"
+#include "VideoFixture.h"
+#include "device/PanelSession.h"
+#include "model/AudioPanel.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/StatusLine.h"
+#include "model/TextControl.h"
+#include "model/VideoPanel.h"
 
-#include <QLabel>
 #include <functional>
 #include <optional>
 
-using namespace PanelReadout;
+using namespace ModelReadout;
 
 namespace {
 
-class SplitTest : public FreshPanelFixture {
+// The last command of one family ('V' video, 'O' audio, ...), or nothing.
+QByteArray lastCommandOf(const QList<QByteArray>& commands, char family) {
+    for (auto command = commands.crbegin(); command != commands.crend(); ++command) {
+        if (command->startsWith(family))
+            return *command;
+    }
+    return {};
+}
+
+class SplitTest : public VideoFixture {
 protected:
-    QList<BevelButton*> zoneBButtons() const {
-        return {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn};
+    VideoPanel& video() const { return panel->video(); }
+    ButtonControl& zoneA(VideoSource source) const {
+        return video().sourceButton(VideoDisplay::ZoneA, source);
+    }
+    ButtonControl& zoneB(VideoSource source) const {
+        return video().sourceButton(VideoDisplay::ZoneB, source);
     }
     QStringList pressedZoneB() const {
-        return pressed(
-            {window->zoneBDark, window->zoneBPC1VGA, window->zoneBPC2VGA, window->zoneBAVIn});
+        QStringList names;
+        for (const ButtonControl* button : video().column(VideoDisplay::ZoneB)) {
+            if (button->value())
+                names << button->objectName();
+        }
+        return names;
     }
     QString storedSplit() const { return rows("Video").value(0).value(5); }
 
     // Everything that shows or carries the mode says split (or joined), all at once.
     void expectMode(bool split) const {
-        EXPECT_EQ(window->splitButton->value(), split);
+        EXPECT_EQ(video().split().value(), split);
         EXPECT_EQ(panel->properties().splitZones, split);
-        EXPECT_EQ(window->zoneAHeading->text(), split ? "Zone A ---" : "Broadcast");
-        EXPECT_EQ(window->zoneBHeading->isVisibleTo(window.get()), split);
-        EXPECT_EQ(window->statusLine->splitText->isVisibleTo(window.get()), split);
-        for (BevelButton* button : zoneBButtons()) {
+        EXPECT_EQ(video().zoneAHeading().text(), split ? "Zone A ---" : "Broadcast");
+        EXPECT_EQ(video().zoneBHeading().isVisible(), split);
+        EXPECT_EQ(panel->status().splitText().isVisible(), split);
+        for (const ButtonControl* button : video().column(VideoDisplay::ZoneB)) {
             SCOPED_TRACE(button->objectName().toStdString());
-            EXPECT_EQ(button->isVisibleTo(window.get()), split);
+            EXPECT_EQ(button->isVisible(), split);
             EXPECT_EQ(button->isEnabled(), split);
         }
     }
@@ -47,16 +66,16 @@ TEST_F(SplitTest, EachPushTogglesTheModeOnEveryControlTheDeviceAndTheRow) {
         const char* video;
     };
     // Zone A on PC1, Zone B's own choice dark.
-    window->zoneAPC1VGA->push();
+    zoneA(VideoSource::PC1VGA).push();
     for (const Step& step : {Step{true, "V1515"}, Step{false, "V1511"}, Step{true, "V1515"}}) {
         SCOPED_TRACE(step.split ? "on" : "off");
         test.line.clear();
 
-        window->splitButton->push();
+        video().split().push();
 
         expectMode(step.split);
         if (step.split) {
-            EXPECT_TRUE(window->zoneBHeading->isEnabled());
+            EXPECT_TRUE(video().zoneBHeading().isEnabled());
         }
         EXPECT_EQ(test.line.commands.value(0), QByteArray(step.video));
         EXPECT_EQ(storedSplit(), step.split ? "1" : "0");
@@ -65,15 +84,15 @@ TEST_F(SplitTest, EachPushTogglesTheModeOnEveryControlTheDeviceAndTheRow) {
 
 TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice) {
     start();
-    window->splitButton->push();
-    window->zoneBPC2VGA->push();
-    window->splitButton->push();
+    video().split().push();
+    zoneB(VideoSource::PC2VGA).push();
+    video().split().push();
     // Hidden, but still showing the choice.
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
     EXPECT_EQ(rows("Video").value(0).value(3), "5");
     test.line.clear();
 
-    window->splitButton->push();
+    video().split().push();
 
     EXPECT_EQ(test.line.commands.value(0), QByteArray("V1552"));
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
@@ -83,21 +102,21 @@ TEST_F(SplitTest, SplittingAgainBringsBackZoneBsChoiceOnItsButtonsAndOnTheDevice
 
 TEST_F(SplitTest, JoiningSendsZoneATwiceThenAnAudioCommandWithZoneBFollowingZoneA) {
     start();
-    window->splitButton->push();
-    window->zoneBPC1VGA->push();
-    window->zoneAPC2VGA->push();
+    video().split().push();
+    zoneB(VideoSource::PC1VGA).push();
+    zoneA(VideoSource::PC2VGA).push();
     // Zone A and Zone B audio on different sources.
-    window->zoneBAudio->pc1->push();
-    window->zoneAAudio->pc2->push();
-    ASSERT_EQ(audioSelections(*window), (QStringList{"1", "4", "2", "1"}));
+    panel->audio().choices(AudioOutput::ZoneB)[0]->push(); // PC1
+    panel->audio().choices(AudioOutput::ZoneA)[1]->push(); // PC2
+    ASSERT_EQ(audioSelections(panel->audio()), (QStringList{"1", "4", "2", "1"}));
     test.line.clear();
 
-    window->splitButton->push();
+    video().split().push();
 
-    EXPECT_EQ(test.line.commands, commandList({"V1522", "O1422"}));
+    EXPECT_EQ(test.line.commands, (QList<QByteArray>{"V1522", "O1422"}));
     EXPECT_EQ(rows("Video"), (QList<QStringList>{{"1", "5", "2", "2", "A1", "0", "0", "0", "0"}}));
     EXPECT_EQ(panel->audio().selection(AudioOutput::ZoneB), "2");
-    EXPECT_EQ(selectedAudio(*window).value(3), "PC2");
+    EXPECT_EQ(selectedAudio(panel->audio()).value(3), "ZoneBAudio.PC2");
 }
 
 TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
@@ -115,15 +134,15 @@ TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
          true,
          {"V1555", "O1442"},
          "2",
-         "PC2"},
-        {"no Audio row", {"DELETE FROM Audio"}, true, {"V1555"}, "4", "Mute"},
+         "ZoneBAudio.PC2"},
+        {"no Audio row", {"DELETE FROM Audio"}, true, {"V1555"}, "4", "ZoneBAudio.Mute"},
         // The split push of the first start: the audio load that follows sets Zone B.
         {"before the first start has finished",
          {"UPDATE Audio SET ZoneB = '2'"},
          false,
          {"V1555"},
          "4",
-         "Mute"},
+         "ZoneBAudio.Mute"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,11 +151,11 @@ TEST_F(SplitTest, SplittingAfterStartTakesZoneBsAudioFromTheStoredRow) {
         panel->properties().inited = c.inited;
         test.line.clear();
 
-        window->splitButton->push();
+        video().split().push();
 
         EXPECT_EQ(test.line.commands, c.sent);
         EXPECT_EQ(panel->audio().selection(AudioOutput::ZoneB), c.zoneBSelection);
-        EXPECT_EQ(selectedAudio(*window).value(3), c.zoneBShown);
+        EXPECT_EQ(selectedAudio(panel->audio()).value(3), c.zoneBShown);
         EXPECT_TRUE(test.dialogs.messages().isEmpty());
     }
 }
@@ -155,15 +174,15 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
     const Case cases[] = {
         {"split panel, split stored",
          [this] {
-             window->splitButton->push();
-             window->zoneAPC1VGA->push();
-             window->zoneBAVIn->push();
+             video().split().push();
+             zoneA(VideoSource::PC1VGA).push();
+             zoneB(VideoSource::AVIn).push();
          },
          true, "V1513", "1", QStringList{"ZoneBAVIn"}},
         {"split panel, rows reset to the defaults",
          [this] {
-             window->splitButton->push();
-             window->zoneBAVIn->push();
+             video().split().push();
+             zoneB(VideoSource::AVIn).push();
              ASSERT_FALSE(session->settings->resetToDefaults());
          },
          false, "V1555", "0", QStringList{"ZoneBDark"}},
@@ -172,8 +191,8 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
          QStringList{"ZoneBPC2VGA"}},
         {"split panel, Video row deleted",
          [this] {
-             window->splitButton->push();
-             window->zoneBAVIn->push();
+             video().split().push();
+             zoneB(VideoSource::AVIn).push();
              editSettings({"DELETE FROM Video"});
          },
          false, "V1555", "", QStringList{"ZoneBDark"}},
@@ -201,11 +220,11 @@ TEST_F(SplitTest, AfterEveryRunOfSystemInitializeTheModeAgreesEverywhere) {
 // that the next split shows what the device is sent.
 TEST_F(SplitTest, AfterAJoinedStartSplittingShowsTheSourceItSends) {
     startWithNewSettingsFile();
-    window->zoneAPC2VGA->push();
+    zoneA(VideoSource::PC2VGA).push();
     start();
     test.line.clear();
 
-    window->splitButton->push();
+    video().split().push();
 
     EXPECT_EQ(lastCommandOf(test.line.commands, 'V'), QByteArray("V1522"));
     EXPECT_EQ(pressedZoneB(), QStringList{"ZoneBPC2VGA"});
