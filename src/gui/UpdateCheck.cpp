@@ -33,7 +33,7 @@ VersionChecker::OfferWindow UpdateCheck::updaterWindow(Dialogs& dialogs,
         window.setInstallerServices(installer);
         window.setUpdateServer(offer.serverAddress);
         dialogs.showModal(&window);
-        return window.Skip;
+        return window.skipped();
     };
 }
 
