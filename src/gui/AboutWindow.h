@@ -13,10 +13,10 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(Pictures& pictures, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label3;
-    PictureCanvas* Canvas1;
-    QLabel* Label2;
+    QLabel* titleLabel;
+    QLabel* versionLabel;
+    PictureCanvas* logo;
+    QLabel* copyrightLabel;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

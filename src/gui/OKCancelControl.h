@@ -6,9 +6,9 @@
 class QPushButton;
 
 // The two buttons at the foot of a dialog: a cancel button on the left and an action button on
-// the right. The owner chooses both captions before the pair opens (in its layout or in its
-// Open handler) and hears of the presses through CancelAction and OKAction. Return presses the
-// action button, Escape the cancel button.
+// the right. The owner chooses both captions before the pair opens (in its layout or when it
+// hears aboutToOpen) and hears of the presses through cancelPressed and actionPressed. Return
+// presses the action button, Escape the cancel button.
 class OKCancelControl : public QWidget {
     Q_OBJECT
 
@@ -17,27 +17,29 @@ public:
 
     explicit OKCancelControl(QWidget* parent = nullptr);
 
-    // Raises Open, then puts the captions on the buttons and enables the action button. The pair
-    // opens once: when its owner opens it, or else when it is first shown.
+    // Raises aboutToOpen, then puts the captions on the buttons and enables the action button.
+    // The pair opens once: when its owner opens it, or else when it is first shown.
     void open();
 
-    bool ActionButtonEnabled() const;
+    bool isActionButtonEnabled() const;
     void setActionButtonEnabled(bool enabled);
 
     // Applied when the pair opens; later changes do not reach the buttons.
-    QString ActionButtonText = QStringLiteral("OK");
-    QString CancelButtonText = QStringLiteral("Cancel");
+    void setActionButtonText(const QString& text) { mActionButtonText = text; }
+    void setCancelButtonText(const QString& text) { mCancelButtonText = text; }
 
 signals:
-    void CancelAction();
-    void OKAction();
-    void Open();
+    void cancelPressed();
+    void actionPressed();
+    void aboutToOpen();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* LeftButton;
-    QPushButton* RightButton;
+    QPushButton* mCancelButton;
+    QPushButton* mActionButton;
+    QString mActionButtonText = QStringLiteral("OK");
+    QString mCancelButtonText = QStringLiteral("Cancel");
     bool mOpened = false;
 };

@@ -33,7 +33,7 @@ VersionChecker::OfferWindow UpdateCheck::updaterWindow(Dialogs& dialogs,
         window.setInstallerServices(installer);
         window.setUpdateServer(offer.serverAddress);
         dialogs.showModal(&window);
-        return window.Skip;
+        return window.skipped();
     };
 }
 
@@ -58,6 +58,6 @@ bool UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
         quit(exitCode);
     };
     checker.setOfferWindow(updaterWindow(dialogs, installer));
-    checker.CheckForNewVersion(quiet, 0);
+    checker.checkForNewVersion(quiet, 0);
     return quitting;
 }

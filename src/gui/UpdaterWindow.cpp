@@ -1,6 +1,7 @@
 #include "gui/UpdaterWindow.h"
 
 #include "gui/OKCancelControl.h"
+#include "gui/UpdaterTexts.h"
 #include "update/AppVersion.h"
 #include "update/InstallerSignature.h"
 #include "update/UpdateUrlPolicy.h"
@@ -18,6 +19,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+
+using namespace UpdaterTexts;
 
 namespace {
 
@@ -60,78 +63,78 @@ UpdaterWindow::UpdaterWindow(const QString& newVersion, const QString& changes,
                              const QString& downloadUrl, const QString& appName,
                              const QPixmap& logo, const QString& downloadFolder,
                              bool useActualFilename, QWidget* parent)
-    : QDialog(parent), AppIcon(label(this, "AppIcon", {20, 14, 64, 64})),
-      UpdateLabel(label(this, "UpdateLabel", {170, 14, 410, 20}, tr(kUpdateMessage))),
-      StaticText2(label(this, "StaticText2", {170, 40, 100, 20}, tr(kYourVersion))),
-      CurrentVersionText(label(this, "CurrentVersionText", {291, 40, 289, 20})),
-      StaticText3(label(this, "StaticText3", {170, 63, 100, 20}, tr(kNewVersion))),
-      NewVersionText(label(this, "NewVersionText", {291, 63, 289, 20})),
-      ChangesArea(place(new QTextEdit(this), "ChangesArea", {20, 95, 560, 181})),
-      InfoLabel(smallLabel(this, "InfoLabel", {20, 281, 560, 18}, tr(kUpdateAgain))),
-      DownloadLabel(smallLabel(this, "DownloadLabel", {20, 302, 250, 30}, tr(kQuitUpdate))),
-      DownloadProgress(place(new QProgressBar(this), "DownloadProgress", {20, 338, 250, 20})),
-      SkipButton(place(new QPushButton(tr("&Skip"), this), "SkipButton", {296, 326, 80, 20})),
-      OKCancelControl1(place(new OKCancelControl(this), "OKCancelControl1", {388, 311, 212, 55})),
-      DownloadSocket(new QNetworkAccessManager(this)), mInactivityTimer(new QTimer(this)) {
-    setWindowTitle(tr("Update Information"));
+    : QDialog(parent), mAppIcon(label(this, "AppIcon", {20, 14, 64, 64})),
+      mHeadline(label(this, "UpdateLabel", {170, 14, 410, 20}, tr(kUpdateAvailable))),
+      mYourVersionLabel(label(this, "StaticText2", {170, 40, 100, 20}, tr(kYourVersion))),
+      mYourVersionText(label(this, "CurrentVersionText", {291, 40, 289, 20})),
+      mNewVersionLabel(label(this, "StaticText3", {170, 63, 100, 20}, tr(kNewVersion))),
+      mNewVersionText(label(this, "NewVersionText", {291, 63, 289, 20})),
+      mChangeNotes(place(new QTextEdit(this), "ChangesArea", {20, 95, 560, 181})),
+      mCheckLaterNote(smallLabel(this, "InfoLabel", {20, 281, 560, 18}, tr(kCheckAgainLater))),
+      mDownloadNotice(
+          smallLabel(this, "DownloadLabel", {20, 302, 250, 30}, tr(kQuitWhenDownloaded))),
+      mProgressBar(place(new QProgressBar(this), "DownloadProgress", {20, 338, 250, 20})),
+      mSkipButton(place(new QPushButton(tr(kSkipButton), this), "SkipButton", {296, 326, 80, 20})),
+      mDownloadOrCancel(place(new OKCancelControl(this), "OKCancelControl1", {388, 311, 212, 55})),
+      mNetwork(new QNetworkAccessManager(this)), mInactivityTimer(new QTimer(this)) {
+    setWindowTitle(tr(kWindowTitle));
     setFixedSize(kDesignSize);
     setModal(true);
 
     // The logo fills the canvas whatever its own size and shape.
-    AppIcon->setScaledContents(true);
-    QFont bold = UpdateLabel->font();
+    mAppIcon->setScaledContents(true);
+    QFont bold = mHeadline->font();
     bold.setBold(true);
-    UpdateLabel->setFont(bold);
-    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StaticText3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ChangesArea->setReadOnly(true);
-    ChangesArea->setFrameShape(QFrame::Box);
-    ChangesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ChangesArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DownloadLabel->hide();
-    DownloadProgress->setRange(0, 100);
-    DownloadProgress->setValue(0);
-    DownloadProgress->hide();
+    mHeadline->setFont(bold);
+    mYourVersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mNewVersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mChangeNotes->setReadOnly(true);
+    mChangeNotes->setFrameShape(QFrame::Box);
+    mChangeNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mChangeNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mDownloadNotice->hide();
+    mProgressBar->setRange(0, 100);
+    mProgressBar->setValue(0);
+    mProgressBar->hide();
     // Return belongs to Download, whichever button has the focus.
-    SkipButton->setAutoDefault(false);
+    mSkipButton->setAutoDefault(false);
 
-    connect(OKCancelControl1, &OKCancelControl::Open, this, &UpdaterWindow::OKCancelControl1_Open);
-    connect(OKCancelControl1, &OKCancelControl::OKAction, this,
-            &UpdaterWindow::OKCancelControl1_OKAction);
-    connect(OKCancelControl1, &OKCancelControl::CancelAction, this,
-            &UpdaterWindow::OKCancelControl1_CancelAction);
-    connect(SkipButton, &QPushButton::clicked, this, &UpdaterWindow::SkipButton_Action);
+    connect(mDownloadOrCancel, &OKCancelControl::aboutToOpen, this, &UpdaterWindow::captionButtons);
+    connect(mDownloadOrCancel, &OKCancelControl::actionPressed, this,
+            &UpdaterWindow::startDownload);
+    connect(mDownloadOrCancel, &OKCancelControl::cancelPressed, this, &UpdaterWindow::cancel);
+    connect(mSkipButton, &QPushButton::clicked, this, &UpdaterWindow::skip);
     mInactivityTimer->setSingleShot(true);
     connect(mInactivityTimer, &QTimer::timeout, this, [this] { failDownload(kStalledError); });
 
-    mDownloadURL = downloadUrl;
+    mDownloadUrl = downloadUrl;
     mLogo = logo;
     if (!mLogo.isNull())
-        AppIcon->setPixmap(mLogo);
-    NewVersionText->setText(newVersion);
+        mAppIcon->setPixmap(mLogo);
+    mNewVersionText->setText(newVersion);
     // The notes are shown as they stand, line breaks included.
-    ChangesArea->setPlainText(changes);
+    mChangeNotes->setPlainText(changes);
     mDownloadLocation = downloadFolder.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
                             : downloadFolder;
     mUseActualFilename = useActualFilename;
-    UpdateLabel->setText(withAppName(UpdateLabel->text(), appName));
-    DownloadLabel->setText(withAppName(DownloadLabel->text(), appName));
+    mHeadline->setText(withAppName(mHeadline->text(), appName));
+    mDownloadNotice->setText(withAppName(mDownloadNotice->text(), appName));
 
     // The window opens as it is built; it is shown modally right after.
-    OKCancelControl1->open();
-    CurrentVersionText->setText(FullVersion());
+    mDownloadOrCancel->open();
+    mYourVersionText->setText(runningVersion());
 }
 
 UpdaterWindow::~UpdaterWindow() {
     stopDownload();
 }
 
-QString UpdaterWindow::FullVersion() {
+QString UpdaterWindow::runningVersion() {
     return AppVersion::running().text();
 }
 
-QString UpdaterWindow::DownloadFileName(const QString& downloadUrl, bool useActualFilename) {
+QString UpdaterWindow::downloadFileName(const QString& downloadUrl, bool useActualFilename) {
     if (useActualFilename) {
         // Decoded, so that an encoded separator cannot lead the file out of its folder.
         const QString segment = QUrl(downloadUrl).fileName(QUrl::FullyDecoded);
@@ -148,26 +151,26 @@ void UpdaterWindow::setUpdateServer(const QString& serverAddress) {
     mUrlPolicy = UpdateUrlPolicy(QUrl(serverAddress));
 }
 
-bool UpdaterWindow::LaunchInstaller(const QString& file) {
+bool UpdaterWindow::launchInstaller(const QString& file) {
     return mInstaller.open(file);
 }
 
-void UpdaterWindow::OKCancelControl1_Open() {
-    OKCancelControl1->ActionButtonText = tr("Download");
+void UpdaterWindow::captionButtons() {
+    mDownloadOrCancel->setActionButtonText(tr(kDownloadButton));
 }
 
-void UpdaterWindow::OKCancelControl1_OKAction() {
-    DownloadProgress->show();
-    DownloadLabel->show();
-    OKCancelControl1->setActionButtonEnabled(false);
+void UpdaterWindow::startDownload() {
+    mProgressBar->show();
+    mDownloadNotice->show();
+    mDownloadOrCancel->setActionButtonEnabled(false);
 
-    const QUrl url(mDownloadURL);
+    const QUrl url(mDownloadUrl);
     if (!mUrlPolicy.allows(url)) {
         showDownloadFailure(kInsecureError);
         return;
     }
     const QString target =
-        QDir(mDownloadLocation).filePath(DownloadFileName(mDownloadURL, mUseActualFilename));
+        QDir(mDownloadLocation).filePath(downloadFileName(mDownloadUrl, mUseActualFilename));
     // An older download of ours is replaced. The new file is created afresh, never opened
     // through a link or as a file someone else left in a shared folder, so that nobody but us
     // can change it between its check and its opening. Unbuffered, each piece goes to disk as
@@ -176,52 +179,51 @@ void UpdaterWindow::OKCancelControl1_OKAction() {
     mTargetFile = std::make_unique<QFile>(target);
     if (!mTargetFile->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         mTargetFile.reset();
-        showDownloadFailure(kDownloadError);
+        showDownloadFailure(kNotFoundError);
         return;
     }
 
-    UpdateUrlPolicy::routeDirectWhenLoopback(*DownloadSocket, url);
-    mTransfer = DownloadSocket->get(UpdateUrlPolicy::request(url));
+    UpdateUrlPolicy::routeDirectWhenLoopback(*mNetwork, url);
+    mTransfer = mNetwork->get(UpdateUrlPolicy::request(url));
     mReceived = 0;
     // Left alone, Qt reads as fast as the server sends, however slowly the file takes it.
     mTransfer->setReadBufferSize(kReadAhead);
     connect(mTransfer, &QNetworkReply::metaDataChanged, this,
-            &UpdaterWindow::DownloadSocket_MetaDataChanged);
-    connect(mTransfer, &QNetworkReply::readyRead, this, &UpdaterWindow::DownloadSocket_ReadyRead);
-    connect(mTransfer, &QNetworkReply::downloadProgress, this,
-            &UpdaterWindow::DownloadSocket_ReceiveProgress);
-    connect(mTransfer, &QNetworkReply::redirected, this, &UpdaterWindow::DownloadSocket_Redirected);
-    connect(mTransfer, &QNetworkReply::finished, this, &UpdaterWindow::DownloadSocket_Finished);
+            &UpdaterWindow::transferMetaDataChanged);
+    connect(mTransfer, &QNetworkReply::readyRead, this, &UpdaterWindow::transferDataArrived);
+    connect(mTransfer, &QNetworkReply::downloadProgress, this, &UpdaterWindow::transferProgressed);
+    connect(mTransfer, &QNetworkReply::redirected, this, &UpdaterWindow::transferRedirected);
+    connect(mTransfer, &QNetworkReply::finished, this, &UpdaterWindow::transferFinished);
     mInactivityTimer->setInterval(mInstaller.inactivity);
     mInactivityTimer->start();
 }
 
-void UpdaterWindow::OKCancelControl1_CancelAction() {
+void UpdaterWindow::cancel() {
     mDownloadCanceled = true;
     stopDownload();
     QDialog::reject();
 }
 
-void UpdaterWindow::SkipButton_Action() {
-    Skip = true;
+void UpdaterWindow::skip() {
+    mSkipped = true;
     // A half-written installer is of no use to anyone, and the transfer would go on for nothing.
     stopDownload();
     QDialog::reject();
 }
 
 void UpdaterWindow::reject() {
-    OKCancelControl1_CancelAction();
+    cancel();
 }
 
-void UpdaterWindow::DownloadSocket_ReceiveProgress(qint64 bytesReceived, qint64 bytesTotal) {
+void UpdaterWindow::transferProgressed(qint64 bytesReceived, qint64 bytesTotal) {
     // Qt reports a size the server did not announce as -1.
     const int percent =
         bytesTotal > 0 ? static_cast<int>(static_cast<double>(bytesReceived) / bytesTotal * 100.0)
                        : 0;
-    DownloadProgress->setValue(std::clamp(percent, 0, 100));
+    mProgressBar->setValue(std::clamp(percent, 0, 100));
 }
 
-void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QString& file) {
+void UpdaterWindow::transferCompleted(int httpStatus, const QString& file) {
     if (httpStatus == 200 && !mDownloadCanceled) {
         if (file.isEmpty())
             return;
@@ -230,7 +232,7 @@ void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QStrin
             showDownloadFailure(kVerifyError);
             return;
         }
-        if (LaunchInstaller(file)) {
+        if (launchInstaller(file)) {
             mInstaller.quit(0);
             done(QDialog::Accepted);
             return;
@@ -243,10 +245,10 @@ void UpdaterWindow::DownloadSocket_DownloadComplete(int httpStatus, const QStrin
     // An error page kept under the installer's name would only mislead.
     if (!file.isEmpty())
         QFile::remove(file);
-    showDownloadFailure(kDownloadError);
+    showDownloadFailure(kNotFoundError);
 }
 
-void UpdaterWindow::DownloadSocket_MetaDataChanged() {
+void UpdaterWindow::transferMetaDataChanged() {
     mInactivityTimer->start();
     // An installer announced past the ceiling is refused before its first byte.
     const QVariant announced = mTransfer->header(QNetworkRequest::ContentLengthHeader);
@@ -254,11 +256,11 @@ void UpdaterWindow::DownloadSocket_MetaDataChanged() {
         failDownload(kTooLargeError);
 }
 
-void UpdaterWindow::DownloadSocket_ReadyRead() {
+void UpdaterWindow::transferDataArrived() {
     takeArrivedData();
 }
 
-void UpdaterWindow::DownloadSocket_Finished() {
+void UpdaterWindow::transferFinished() {
     mInactivityTimer->stop();
     if (!takeArrivedData())
         return;
@@ -272,10 +274,10 @@ void UpdaterWindow::DownloadSocket_Finished() {
     const QString file = mTargetFile->fileName();
     mTargetFile->close();
     mTargetFile.reset();
-    DownloadSocket_DownloadComplete(status, file);
+    transferCompleted(status, file);
 }
 
-void UpdaterWindow::DownloadSocket_Redirected(const QUrl& target) {
+void UpdaterWindow::transferRedirected(const QUrl& target) {
     if (UpdateUrlPolicy::allowsRedirect(target))
         emit mTransfer->redirectAllowed();
     else
@@ -302,18 +304,18 @@ qint64 UpdaterWindow::allowedBytes() const {
 }
 
 void UpdaterWindow::showDownloadFailure(const char* text) {
-    DownloadLabel->setText(tr(text));
+    mDownloadNotice->setText(tr(text));
 }
 
 void UpdaterWindow::showInstallerNotOpened(const QString& file) {
     // The path is what the operator needs from this message, and the notice's own corner cannot
     // hold it: the advice to check later and the finished progress bar give it their room, up to
     // the Skip button.
-    InfoLabel->hide();
-    DownloadProgress->hide();
-    DownloadLabel->setGeometry(20, 281, 266, 85);
-    DownloadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    DownloadLabel->setText(
+    mCheckLaterNote->hide();
+    mProgressBar->hide();
+    mDownloadNotice->setGeometry(20, 281, 266, 85);
+    mDownloadNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mDownloadNotice->setText(
         tr(kOpenError).arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
 }
 

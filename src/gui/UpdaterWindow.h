@@ -21,42 +21,12 @@ class QTimer;
 // "Update Information": offers a newer build with its change notes. Download fetches the
 // installer with a progress bar and, once its signature checks out, opens it and ends the
 // application; Cancel and Skip close the window, Skip telling the version check that the
-// operator passes over this build.
+// operator passes over this build. What it says is in gui/UpdaterTexts.h.
 class UpdaterWindow : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr QSize kDesignSize{600, 366};
-    static constexpr char kDefaultFileName[] = "MacInstaller.dmg";
-
-    static constexpr char kUpdateMessage[] =
-        QT_TR_NOOP("There is an update available for %AppName%.");
-    static constexpr char kYourVersion[] = QT_TR_NOOP("Your Version:");
-    static constexpr char kNewVersion[] = QT_TR_NOOP("New Version:");
-    static constexpr char kUpdateAgain[] = QT_TR_NOOP(
-        "If you are not ready to update now, you can check again later using File->Check for "
-        "Updates.");
-    static constexpr char kQuitUpdate[] =
-        QT_TR_NOOP("%AppName% will quit and automatically start the installer when the download is "
-                   "complete.");
-    static constexpr char kDownloadError[] = QT_TR_NOOP(
-        "The download file was not found.  Be sure it is located in the location specified in "
-        "the XML file on the server.");
-    static constexpr char kVerifyError[] = QT_TR_NOOP(
-        "The downloaded installer could not be verified, so it was not opened and has been "
-        "deleted.");
-    static constexpr char kInsecureError[] =
-        QT_TR_NOOP("The installer's address is not secure (https), so it was not downloaded.");
-    static constexpr char kTooLargeError[] =
-        QT_TR_NOOP("The download was stopped because the server sent more data than expected, "
-                   "so it was not opened and has been deleted.");
-    // "%1" is the installer's full path.
-    static constexpr char kOpenError[] =
-        QT_TR_NOOP("The installer was downloaded to %1 but could not be opened.  Open it yourself "
-                   "to install the update.");
-    static constexpr char kStalledError[] =
-        QT_TR_NOOP("The download was stopped because the server stopped sending data, so it was "
-                   "not opened and has been deleted.");
 
     // The arguments in the order the version check has them; an empty folder means the
     // temporary-files folder.
@@ -72,31 +42,36 @@ public:
     void setUpdateServer(const QString& serverAddress);
 
     // The running application's version: major.minor.bug.build.
-    static QString FullVersion();
+    static QString runningVersion();
     // The name the installer is saved under: the last segment of the URL's path when asked
     // for and when it is a plain file name, otherwise "MacInstaller.dmg".
-    static QString DownloadFileName(const QString& downloadUrl, bool useActualFilename);
-    bool LaunchInstaller(const QString& file);
+    static QString downloadFileName(const QString& downloadUrl, bool useActualFilename);
 
-    // Set by the Skip button; read by the version check once the window has closed.
-    bool Skip = false;
+    // Whether the operator chose Skip; read by the version check once the window has closed.
+    bool skipped() const { return mSkipped; }
 
-    void OKCancelControl1_Open();
-    void OKCancelControl1_OKAction();
-    void OKCancelControl1_CancelAction();
-    void SkipButton_Action();
-    void DownloadSocket_ReceiveProgress(qint64 bytesReceived, qint64 bytesTotal);
-    // `file` is empty when the transfer delivered none.
-    void DownloadSocket_DownloadComplete(int httpStatus, const QString& file);
+    // Shows how much of the installer has arrived.
+    void transferProgressed(qint64 bytesReceived, qint64 bytesTotal);
 
     // The window's close box and the Escape key mean Cancel.
     void reject() override;
 
 private:
-    void DownloadSocket_MetaDataChanged();
-    void DownloadSocket_ReadyRead();
-    void DownloadSocket_Finished();
-    void DownloadSocket_Redirected(const QUrl& target);
+    static constexpr char kDefaultFileName[] = "MacInstaller.dmg";
+
+    // Captions the action button as the download, as the button pair opens.
+    void captionButtons();
+    void startDownload();
+    void cancel();
+    void skip();
+    bool launchInstaller(const QString& file);
+
+    void transferMetaDataChanged();
+    void transferDataArrived();
+    void transferFinished();
+    void transferRedirected(const QUrl& target);
+    // `file` is empty when the transfer delivered none.
+    void transferCompleted(int httpStatus, const QString& file);
     // Writes what has arrived to the file; false when that took the download past its limits,
     // which stops it.
     bool takeArrivedData();
@@ -107,26 +82,27 @@ private:
     void stopDownload();
     void failDownload(const char* text);
 
-    QLabel* AppIcon;
-    QLabel* UpdateLabel;
-    QLabel* StaticText2;
-    QLabel* CurrentVersionText;
-    QLabel* StaticText3;
-    QLabel* NewVersionText;
-    QTextEdit* ChangesArea;
-    QLabel* InfoLabel;
-    QLabel* DownloadLabel;
-    QProgressBar* DownloadProgress;
-    QPushButton* SkipButton;
-    OKCancelControl* OKCancelControl1;
-    QNetworkAccessManager* DownloadSocket;
+    QLabel* mAppIcon;
+    QLabel* mHeadline;
+    QLabel* mYourVersionLabel;
+    QLabel* mYourVersionText;
+    QLabel* mNewVersionLabel;
+    QLabel* mNewVersionText;
+    QTextEdit* mChangeNotes;
+    QLabel* mCheckLaterNote;
+    QLabel* mDownloadNotice;
+    QProgressBar* mProgressBar;
+    QPushButton* mSkipButton;
+    OKCancelControl* mDownloadOrCancel;
+    QNetworkAccessManager* mNetwork;
     QTimer* mInactivityTimer;
 
-    QString mDownloadURL;
+    QString mDownloadUrl;
     QPixmap mLogo;
     QString mDownloadLocation;
     bool mUseActualFilename = false;
     bool mDownloadCanceled = false;
+    bool mSkipped = false;
     QString mDownloadSignature;
     InstallerServices mInstaller;
     UpdateUrlPolicy mUrlPolicy{QUrl(UpdateDefaults::baseUrl())};

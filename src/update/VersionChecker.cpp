@@ -11,7 +11,7 @@ VersionChecker::VersionChecker(const QString& appName, const QString& serverAddr
                                const QPixmap& logo)
     : mAppName(appName), mLogo(logo), mServerAddress(serverAddress) {}
 
-qint32 VersionChecker::CheckForNewVersion(bool quiet, qint32 skippedBuild) {
+qint32 VersionChecker::checkForNewVersion(bool quiet, qint32 skippedBuild) {
     const QUrl url(mServerAddress + QLatin1String(kDocumentName));
     UpdateFetcher fetcher(mLimits);
     const UpdateFetcher::Reply reply = fetcher.get(url);
@@ -50,8 +50,8 @@ qint32 VersionChecker::CheckForNewVersion(bool quiet, qint32 skippedBuild) {
         const UpdateOffer offer{.entry = decision.entry,
                                 .appName = mAppName,
                                 .logo = mLogo,
-                                .downloadLocation = DownloadLocation,
-                                .useActualFilename = UseActualFilename,
+                                .downloadLocation = mDownloadLocation,
+                                .useActualFilename = mUseActualFilename,
                                 .serverAddress = mServerAddress};
         return mOfferWindow(offer) ? decision.entry.buildVersion : 0;
     }

@@ -30,20 +30,19 @@ public:
     // build as the baseline. A quiet check shows no messages, but it does show the window.
     // Throws UpdateCheckFailure when the server's address is refused, when no complete reply
     // came back (no connection, a reply cut short, a time-out) or an entry has an empty element.
-    qint32 CheckForNewVersion(bool quiet, qint32 skippedBuild);
+    qint32 checkForNewVersion(bool quiet, qint32 skippedBuild);
 
     // The version of this update check itself, not of the application.
-    static QString Version() { return QStringLiteral("1.4.0"); }
+    static QString version() { return QStringLiteral("1.4.0"); }
 
     // Without dialogs the check shows no messages; without a window it offers nothing.
     void setDialogs(Dialogs* dialogs) { mDialogs = dialogs; }
     void setOfferWindow(OfferWindow window) { mOfferWindow = std::move(window); }
     void setFetchLimits(const UpdateFetcher::Limits& limits) { mLimits = limits; }
-
     // Where the installer is saved; empty means the temporary-files folder.
-    QString DownloadLocation;
+    void setDownloadLocation(const QString& folder) { mDownloadLocation = folder; }
     // Save the installer under the last segment of its URL instead of "MacInstaller.dmg".
-    bool UseActualFilename = false;
+    void setUseActualFilename(bool useActual) { mUseActualFilename = useActual; }
 
 private:
     VersionChecker();
@@ -56,4 +55,6 @@ private:
     UpdateFetcher::Limits mLimits;
     Dialogs* mDialogs = nullptr;
     OfferWindow mOfferWindow;
+    QString mDownloadLocation;
+    bool mUseActualFilename = false;
 };

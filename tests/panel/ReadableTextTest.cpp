@@ -213,7 +213,7 @@ TEST_P(ContrastTest, TheAboutLogoStandsOutFromThePage) {
     // Most of what the logo draws (its ink, not only a few bright edges) must stand out from
     // the page around it, as non-text graphics should (3:1).
     const QColor page = shot.pixelColor(2, 2);
-    const QRect logo = about.Canvas1->geometry();
+    const QRect logo = about.logo->geometry();
     int drawn = 0;
     int standingOut = 0;
     for (int y = logo.top(); y <= logo.bottom(); ++y)

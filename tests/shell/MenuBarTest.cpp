@@ -85,7 +85,7 @@ TEST_F(MenuBarTest, AboutShowsOneModalWindowThatAKeyOrAClickCloses) {
     test.dialogs.onModal([&](QDialog* dialog) {
         auto* about = qobject_cast<AboutWindow*>(dialog);
         ASSERT_NE(about, nullptr);
-        version = about->Label3->text();
+        version = about->versionLabel->text();
         EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(about->size(), QSize(502, 267));
     });

@@ -14,27 +14,27 @@ struct Pair {
     OKCancelControl* control = new OKCancelControl(&window);
     QPushButton* left = control->findChild<QPushButton*>("LeftButton");
     QPushButton* right = control->findChild<QPushButton*>("RightButton");
-    QSignalSpy cancels{control, &OKCancelControl::CancelAction};
-    QSignalSpy oks{control, &OKCancelControl::OKAction};
+    QSignalSpy cancels{control, &OKCancelControl::cancelPressed};
+    QSignalSpy oks{control, &OKCancelControl::actionPressed};
 };
 
 TEST(OKCancelControlTest, TheOwnerChoosesTheCaptionsWhenThePairOpens) {
     Pair pair;
     QString captionDuringOpen = "unset";
-    QObject::connect(pair.control, &OKCancelControl::Open, [&] {
+    QObject::connect(pair.control, &OKCancelControl::aboutToOpen, [&] {
         captionDuringOpen = pair.right->text();
-        pair.control->ActionButtonText = "Download";
+        pair.control->setActionButtonText("Download");
     });
     pair.control->setActionButtonEnabled(false);
 
     pair.control->open();
-    pair.control->ActionButtonText = "Later";
+    pair.control->setActionButtonText("Later");
     pair.control->open();
 
     EXPECT_EQ(captionDuringOpen, "");
     EXPECT_EQ(pair.right->text(), "Download");
     EXPECT_EQ(pair.left->text(), "Cancel");
-    EXPECT_TRUE(pair.control->ActionButtonEnabled());
+    EXPECT_TRUE(pair.control->isActionButtonEnabled());
     EXPECT_TRUE(pair.right->isDefault());
     EXPECT_FALSE(pair.left->isDefault());
     EXPECT_EQ(pair.left->geometry(), QRect(20, 14, 80, 20));
@@ -43,7 +43,7 @@ TEST(OKCancelControlTest, TheOwnerChoosesTheCaptionsWhenThePairOpens) {
 
 TEST(OKCancelControlTest, ThePairOpensWhenFirstShownWithTheDefaultCaptions) {
     Pair pair;
-    QSignalSpy opens(pair.control, &OKCancelControl::Open);
+    QSignalSpy opens(pair.control, &OKCancelControl::aboutToOpen);
     pair.window.show();
     pair.window.hide();
     pair.window.show();
@@ -62,7 +62,7 @@ TEST(OKCancelControlTest, EachButtonRaisesItsEventAndADisabledActionNone) {
     EXPECT_EQ(pair.cancels.count(), 1);
 
     pair.control->setActionButtonEnabled(false);
-    EXPECT_FALSE(pair.control->ActionButtonEnabled());
+    EXPECT_FALSE(pair.control->isActionButtonEnabled());
     QTest::mouseClick(pair.right, Qt::LeftButton);
     QTest::mouseClick(pair.left, Qt::LeftButton);
     EXPECT_EQ(pair.oks.count(), 1);

@@ -196,11 +196,11 @@ TEST(UpdateCheckTest, SkipInTheWindowReturnsTheOfferedBuild) {
     VersionChecker checker("Tavrel", check.services.serverAddress, QPixmap());
     checker.setOfferWindow(UpdateCheck::updaterWindow(check.dialogs, check.services.installer));
 
-    EXPECT_EQ(checker.CheckForNewVersion(false, 0), kRunning + 4);
+    EXPECT_EQ(checker.checkForNewVersion(false, 0), kRunning + 4);
 
     check.dialogs.onModal(
         [](QDialog* window) { window->findChild<QPushButton*>("LeftButton")->click(); });
-    EXPECT_EQ(checker.CheckForNewVersion(false, 0), 0);
+    EXPECT_EQ(checker.checkForNewVersion(false, 0), 0);
 }
 
 TEST(UpdateCheckTest, ASignedInstallerGoesToTheTemporaryFolderIsOpenedAndEndsTheApplication) {

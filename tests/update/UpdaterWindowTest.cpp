@@ -122,7 +122,7 @@ TEST(UpdaterWindowTest, TheWindowOffersTheNewVersion) {
     EXPECT_TRUE(offer.control<QLabel>("UpdateLabel")->font().bold());
     EXPECT_EQ(offer.label("StaticText2"), "Your Version:");
     EXPECT_EQ(offer.label("CurrentVersionText"), AppVersion::running().text());
-    EXPECT_EQ(UpdaterWindow::FullVersion(), AppVersion::running().text());
+    EXPECT_EQ(UpdaterWindow::runningVersion(), AppVersion::running().text());
     EXPECT_EQ(offer.label("StaticText3"), "New Version:");
     EXPECT_EQ(offer.label("NewVersionText"), "1.2.0.9");
     EXPECT_EQ(offer.control<QTextEdit>("ChangesArea")->toPlainText(),
@@ -161,7 +161,7 @@ TEST(UpdaterWindowTest, TheProgressBarShowsThePercentageReceived) {
     auto* bar = window.findChild<QProgressBar*>("DownloadProgress");
     for (const auto& [received, total, shown] : cases) {
         bar->setValue(50);
-        window.DownloadSocket_ReceiveProgress(received, total);
+        window.transferProgressed(received, total);
         EXPECT_EQ(bar->value(), shown) << received << " of " << total;
     }
 }
@@ -179,7 +179,7 @@ TEST(UpdaterWindowTest, TheInstallersFileName) {
         {"https://downloads.quillmere.example", true, "MacInstaller.dmg"},
     };
     for (const auto& [url, useActual, name] : cases)
-        EXPECT_EQ(UpdaterWindow::DownloadFileName(url, useActual), name) << url.toStdString();
+        EXPECT_EQ(UpdaterWindow::downloadFileName(url, useActual), name) << url.toStdString();
 }
 
 TEST(UpdaterWindowTest, ASignedInstallerIsOpenedAndTheApplicationQuits) {
@@ -295,7 +295,7 @@ TEST(UpdaterWindowTest, CancelOrSkipDuringATransferStopsItAndDeletesThePartialFi
         offer.button(leaveBy)->click();
 
         EXPECT_EQ(closed.count(), 1);
-        EXPECT_EQ(offer.window->Skip, QString(leaveBy) == "SkipButton");
+        EXPECT_EQ(offer.window->skipped(), QString(leaveBy) == "SkipButton");
         EXPECT_EQ(offer.filesInFolder(), QStringList());
         EXPECT_TRUE(waitUntil([&] { return abandoned.count() == 1; }));
         EXPECT_TRUE(offer.opened.isEmpty());
@@ -314,7 +314,7 @@ TEST(UpdaterWindowTest, TheCloseBoxIsCancel) {
     offer.window->close();
 
     EXPECT_FALSE(offer.window->isVisible());
-    EXPECT_FALSE(offer.window->Skip);
+    EXPECT_FALSE(offer.window->skipped());
     EXPECT_EQ(offer.window->result(), QDialog::Rejected);
     EXPECT_EQ(offer.filesInFolder(), QStringList());
 }

@@ -62,7 +62,7 @@ Seen check(Server mode, const QByteArray& reply, bool quiet, qint32 skippedBuild
         return skipInWindow;
     });
     try {
-        seen.result = checker.CheckForNewVersion(quiet, skippedBuild);
+        seen.result = checker.checkForNewVersion(quiet, skippedBuild);
     } catch (const UpdateCheckFailure&) {
         seen.failed = true;
     }
@@ -313,18 +313,18 @@ TEST(VersionCheckerTest, TheDocumentIsFetchedFromTheServersAddress) {
     server.serve("/Tavrel_II_files/Tavrel.xml", documentWith(entry(kRunning)));
     VersionChecker checker("Tavrel", server.baseUrl() + "/Tavrel_II_files", QPixmap());
     checker.setFetchLimits(kShortLimits);
-    checker.CheckForNewVersion(true, 0);
+    checker.checkForNewVersion(true, 0);
     EXPECT_EQ(server.requests(), QStringList{"/Tavrel_II_files/Tavrel.xml"});
 }
 
 TEST(VersionCheckerTest, PlainHttpToAnotherMachineIsRefusedWithoutAsking) {
     // A TEST-NET address: if it were contacted the check would wait for the inactivity limit.
     VersionChecker checker("Tavrel", "http://192.0.2.1/Tavrel_II_files", QPixmap());
-    EXPECT_THROW(checker.CheckForNewVersion(false, 0), UpdateCheckFailure);
+    EXPECT_THROW(checker.checkForNewVersion(false, 0), UpdateCheckFailure);
 }
 
 TEST(VersionCheckerTest, TheUpdateCheckKeepsItsOwnVersion) {
-    EXPECT_EQ(VersionChecker::Version(), "1.4.0");
+    EXPECT_EQ(VersionChecker::version(), "1.4.0");
 }
 
 } // namespace
