@@ -21,8 +21,8 @@ protected:
     QAction* item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
     QString irItemText() const { return item("OpenIR")->text(); }
     bool panelShown() const {
-        IRControlWindow* panel = window->openIRControl();
-        return panel && panel->isVisible();
+        IRControlWindow* irWindow = window->openIRControl();
+        return irWindow && irWindow->isVisible();
     }
 };
 
