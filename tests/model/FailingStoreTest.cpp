@@ -1,20 +1,16 @@
 #include "DeviceState.h"
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
 #include "Printing.h"
-#include "gui/BevelButton.h"
-#include "gui/ChoiceButton.h"
-#include "gui/PortZoneColumn.h"
+#include "SystemFixture.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/PortZonePanel.h"
+#include "model/VideoPanel.h"
 
-#include <QMenu>
-#include <QToolButton>
 #include <functional>
-
-using namespace PanelReadout;
 
 namespace {
 
-using FailingStoreTest = FreshPanelFixture;
+using FailingStoreTest = SystemFixture;
 
 // The settings file refuses the update for real; the operator is told once, the row stays as it
 // was, and the device gets the command all the same.
@@ -22,34 +18,36 @@ TEST_F(FailingStoreTest, ARefusedUpdateIsShownOnceAndRolledBackAndTheCommandStil
     struct Case {
         const char* name;
         const char* table;
-        std::function<void(ControlPanelWindow&)> choose;
+        std::function<void(ControlPanel&)> choose;
         QList<QByteArray> sent;
     };
     const Case cases[] = {
         {"display button",
          "Video",
-         [](ControlPanelWindow& w) { w.zoneAPC1VGA->push(); },
+         [](ControlPanel& p) {
+             p.video().sourceButton(VideoDisplay::ZoneA, VideoSource::PC1VGA).push();
+         },
          {"V1511"}},
         {"A/V source button",
          "Video",
-         [](ControlPanelWindow& w) { w.av2Source->push(); },
+         [](ControlPanel& p) { p.video().avSource(1).push(); },
          {"A3", "V1555"}},
         {"scaler",
          "Video",
-         [](ControlPanelWindow& w) {
-             w.scalerButton->setMenuValue(1);
-             w.scalerButton->push();
+         [](ControlPanel& p) {
+             p.video().scaler().setMenuValue(1);
+             p.video().scaler().push();
          },
          {"R2"}},
-        {"microphone", "Video", [](ControlPanelWindow& w) { w.microphoneOn->push(); }, {"M1"}},
+        {"microphone", "Video", [](ControlPanel& p) { p.microphoneOn().push(); }, {"M1"}},
         {"port zone",
          "PortZone",
-         [](ControlPanelWindow& w) { w.portZones[0]->zoneB->push(); },
+         [](ControlPanel& p) { p.ports().zoneB(0).push(); },
          {portZoneCommand(0xF1)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startWithNewSettingsFile();
+        startOnNewSettingsFile();
         editSettings({QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN "
                                      "SELECT RAISE(ABORT, 'disk says no'); END")
                           .arg(c.table)});
@@ -57,7 +55,7 @@ TEST_F(FailingStoreTest, ARefusedUpdateIsShownOnceAndRolledBackAndTheCommandStil
         test.dialogs.clear();
         test.line.clear();
 
-        c.choose(*window);
+        c.choose(*panel);
 
         EXPECT_EQ(test.dialogs.messages(), QStringList{aboutSettingsFile("disk says no")});
         EXPECT_EQ(rows(c.table), before);
@@ -74,16 +72,16 @@ TEST_F(FailingStoreTest, ARestoreOrAResetOverARefusingFileIsReportedOnce) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"Reset button", [this] { window->resetButton->click(); }},
+        {"Reset button", [this] { panel->resetButton().click(); }},
         {"Reset Database",
          [this] {
              test.dialogs.answerQuestion(Dialogs::Answer::Yes);
-             window->setupButton->menu()->actions().at(1)->trigger();
+             chooseSetupRow(ResetDatabase);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startWithNewSettingsFile();
+        startOnNewSettingsFile();
         QStringList refusals;
         for (const char* table : {"Video", "Audio", "PortZone"}) {
             for (const char* change : {"UPDATE", "DELETE", "INSERT"})

@@ -1,11 +1,12 @@
 #include "DeviceState.h"
-#include "FreshPanelFixture.h"
-#include "PanelReadout.h"
 #include "Printing.h"
+#include "SystemFixture.h"
+#include "model/ButtonControl.h"
+#include "model/ChoiceControl.h"
+#include "model/PortZonePanel.h"
+#include "model/VideoPanel.h"
 
 #include <QFile>
-
-using namespace PanelReadout;
 
 // A settings file damaged between two runs: emptied, cut short, edited by other hands. The start
 // puts back what is missing and says so once, replaces every value outside its column's set by
@@ -23,7 +24,7 @@ const QList<QStringList> kDefaultVideo = {{"1", "5", "5", "5", "A1", "0", "0", "
 const QList<QStringList> kDefaultAudio = {{"0", "1", "4", "4", "4"}};
 const QList<QStringList> kDefaultPortZone = {{"1", "1", "1", "1", "0", "0", "0", "0"}};
 
-class DamagedSettingsStartTest : public FreshPanelFixture {
+class DamagedSettingsStartTest : public SystemFixture {
 protected:
     void emptyTheFile() {
         QFile file(settingsFile());
@@ -96,7 +97,7 @@ TEST_F(DamagedSettingsStartTest, WhatIsMissingIsPutBackAndEveryValueIsCheckedBef
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startWithNewSettingsFile();
+        startOnNewSettingsFile();
         stop();
         if (c.statements == QStringList{"<empty>"})
             emptyTheFile();
@@ -132,8 +133,8 @@ TEST_F(DamagedSettingsStartTest, ARepairedFileStartsQuietlyAndKeepsTheChoicesMad
     editSettings({"DROP TABLE PortZone", "DELETE FROM Audio"});
     start();
     ASSERT_EQ(test.dialogs.messages().size(), 1);
-    window->monitorPC2VGA->push();
-    window->portZones[0]->zoneB->push();
+    panel->video().sourceButton(VideoDisplay::Monitor, VideoSource::PC2VGA).push();
+    panel->ports().zoneB(0).push();
     test.dialogs.clear();
 
     start();
