@@ -74,7 +74,7 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& place, c
 enum class Column { ZoneA, ZoneB, Monitor, Projector, Split, AVSource, Scaler };
 
 struct SourceButtonSpec {
-    BevelButton* ControlPanelWindow::*member;
+    BevelButton* ControlPanelWidgets::*member;
     Column column;
     int index;
     int left;
@@ -87,28 +87,29 @@ constexpr auto VGA = Picture::Jack_icon_blue_VGA48;
 constexpr auto RCA = Picture::Jack_icon_yellow_RCA;
 constexpr auto Composite = Picture::pxCompositecables1;
 const SourceButtonSpec kSourceButtons[] = {
-    {&ControlPanelWindow::zoneADark, Column::ZoneA, 0, 28, 145, "Darken", {}},
-    {&ControlPanelWindow::zoneAPC1VGA, Column::ZoneA, 1, 28, 207, "   PC1VGA", VGA},
-    {&ControlPanelWindow::zoneAPC2VGA, Column::ZoneA, 2, 28, 270, "   PC2VGA", VGA},
-    {&ControlPanelWindow::zoneAAVIn, Column::ZoneA, 3, 28, 332, "   A/V IN", RCA},
-    {&ControlPanelWindow::splitButton, Column::Split, 0, 28, 395, "Split", {}},
-    {&ControlPanelWindow::av1Source, Column::AVSource, 0, 225, 145, "   AV1", Composite},
-    {&ControlPanelWindow::av2Source, Column::AVSource, 1, 225, 207, "   AV2", Composite},
-    {&ControlPanelWindow::av3Source, Column::AVSource, 2, 225, 269, "   AV3", Composite},
-    {&ControlPanelWindow::av4Source, Column::AVSource, 3, 225, 332, "   AV4", Composite},
-    {&ControlPanelWindow::scalerButton, Column::Scaler, 0, 225, 395, "Scaler Resolution", {}},
-    {&ControlPanelWindow::monitorDark, Column::Monitor, 0, 421, 145, "Darken", {}},
-    {&ControlPanelWindow::monitorPC1VGA, Column::Monitor, 1, 421, 207, "   PC1 VGA", VGA},
-    {&ControlPanelWindow::monitorPC2VGA, Column::Monitor, 2, 421, 269, "   PC2 VGA", VGA},
-    {&ControlPanelWindow::monitorAVIn, Column::Monitor, 3, 421, 332, "   AV Source", Composite},
-    {&ControlPanelWindow::projectorDark, Column::Projector, 0, 620, 145, "Darken", {}},
-    {&ControlPanelWindow::projectorPC1VGA, Column::Projector, 1, 620, 207, "   PC1 VGA", VGA},
-    {&ControlPanelWindow::projectorPC2VGA, Column::Projector, 2, 620, 269, "   PC2 VGA", VGA},
-    {&ControlPanelWindow::projectorAVIn, Column::Projector, 3, 620, 332, "   AV Source", Composite},
-    {&ControlPanelWindow::zoneBDark, Column::ZoneB, 0, 823, 145, "Darken", {}},
-    {&ControlPanelWindow::zoneBPC1VGA, Column::ZoneB, 1, 823, 207, "   PC1 VGA", VGA},
-    {&ControlPanelWindow::zoneBPC2VGA, Column::ZoneB, 2, 823, 269, "   PC2 VGA", VGA},
-    {&ControlPanelWindow::zoneBAVIn, Column::ZoneB, 3, 823, 332, "   A/V IN", RCA},
+    {&ControlPanelWidgets::zoneADark, Column::ZoneA, 0, 28, 145, "Darken", {}},
+    {&ControlPanelWidgets::zoneAPC1VGA, Column::ZoneA, 1, 28, 207, "   PC1VGA", VGA},
+    {&ControlPanelWidgets::zoneAPC2VGA, Column::ZoneA, 2, 28, 270, "   PC2VGA", VGA},
+    {&ControlPanelWidgets::zoneAAVIn, Column::ZoneA, 3, 28, 332, "   A/V IN", RCA},
+    {&ControlPanelWidgets::splitButton, Column::Split, 0, 28, 395, "Split", {}},
+    {&ControlPanelWidgets::av1Source, Column::AVSource, 0, 225, 145, "   AV1", Composite},
+    {&ControlPanelWidgets::av2Source, Column::AVSource, 1, 225, 207, "   AV2", Composite},
+    {&ControlPanelWidgets::av3Source, Column::AVSource, 2, 225, 269, "   AV3", Composite},
+    {&ControlPanelWidgets::av4Source, Column::AVSource, 3, 225, 332, "   AV4", Composite},
+    {&ControlPanelWidgets::scalerButton, Column::Scaler, 0, 225, 395, "Scaler Resolution", {}},
+    {&ControlPanelWidgets::monitorDark, Column::Monitor, 0, 421, 145, "Darken", {}},
+    {&ControlPanelWidgets::monitorPC1VGA, Column::Monitor, 1, 421, 207, "   PC1 VGA", VGA},
+    {&ControlPanelWidgets::monitorPC2VGA, Column::Monitor, 2, 421, 269, "   PC2 VGA", VGA},
+    {&ControlPanelWidgets::monitorAVIn, Column::Monitor, 3, 421, 332, "   AV Source", Composite},
+    {&ControlPanelWidgets::projectorDark, Column::Projector, 0, 620, 145, "Darken", {}},
+    {&ControlPanelWidgets::projectorPC1VGA, Column::Projector, 1, 620, 207, "   PC1 VGA", VGA},
+    {&ControlPanelWidgets::projectorPC2VGA, Column::Projector, 2, 620, 269, "   PC2 VGA", VGA},
+    {&ControlPanelWidgets::projectorAVIn, Column::Projector, 3, 620, 332, "   AV Source",
+     Composite},
+    {&ControlPanelWidgets::zoneBDark, Column::ZoneB, 0, 823, 145, "Darken", {}},
+    {&ControlPanelWidgets::zoneBPC1VGA, Column::ZoneB, 1, 823, 207, "   PC1 VGA", VGA},
+    {&ControlPanelWidgets::zoneBPC2VGA, Column::ZoneB, 2, 823, 269, "   PC2 VGA", VGA},
+    {&ControlPanelWidgets::zoneBAVIn, Column::ZoneB, 3, 823, 332, "   A/V IN", RCA},
 };
 
 ButtonControl& controlOf(const VideoPanel& video, const SourceButtonSpec& spec) {
@@ -144,7 +145,7 @@ void bindLabel(QLabel* label, const TextControl& text) {
 }
 
 struct ControlButtonSpec {
-    QToolButton* ControlPanelWindow::*member;
+    QToolButton* ControlPanelWidgets::*member;
     const char* name;
     int left;
     const char* caption;
@@ -152,10 +153,10 @@ struct ControlButtonSpec {
 };
 
 const ControlButtonSpec kControlButtons[] = {
-    {&ControlPanelWindow::resetButton, "BevelButton21", 344, "Reset", Picture::refresh321},
-    {&ControlPanelWindow::setupButton, "Setup", 480, "Setup", Picture::preferences321},
-    {&ControlPanelWindow::quitButton, "BevelButton23", 616, "Quit", Picture::cancel324},
-    {&ControlPanelWindow::rs232Button, "BevelButton24", 752, "RS-232", Picture::RS232ICON},
+    {&ControlPanelWidgets::resetButton, "BevelButton21", 344, "Reset", Picture::refresh321},
+    {&ControlPanelWidgets::setupButton, "Setup", 480, "Setup", Picture::preferences321},
+    {&ControlPanelWidgets::quitButton, "BevelButton23", 616, "Quit", Picture::cancel324},
+    {&ControlPanelWidgets::rs232Button, "BevelButton24", 752, "RS-232", Picture::RS232ICON},
 };
 
 } // namespace
@@ -236,7 +237,7 @@ void ControlPanelWindow::buildControls() {
     makeLabel(audioMatrixBox, "Label8", {225, 508, 45, 20}, "A/V", 14, false, centred);
     makeLabel(audioMatrixBox, "Label9", {256, 508, 61, 20}, "MUTE", 14, false, centred);
     struct Row {
-        AudioSelector* ControlPanelWindow::*member;
+        AudioSelector* ControlPanelWidgets::*member;
         AudioOutput output;
         const char* name;
         const char* labelName;
@@ -247,13 +248,13 @@ void ControlPanelWindow::buildControls() {
         int height;
     };
     const Row rows[] = {
-        {&ControlPanelWindow::ampAudio, AudioOutput::Amp, "AmpAudio", "Label2", "AMP", 44, 540, 530,
-         29},
-        {&ControlPanelWindow::pcAudio, AudioOutput::PC, "PCAudio", "Label3", "PC", 42, 568, 560,
+        {&ControlPanelWidgets::ampAudio, AudioOutput::Amp, "AmpAudio", "Label2", "AMP", 44, 540,
+         530, 29},
+        {&ControlPanelWidgets::pcAudio, AudioOutput::PC, "PCAudio", "Label3", "PC", 42, 568, 560,
          30},
-        {&ControlPanelWindow::zoneAAudio, AudioOutput::ZoneA, "ZoneAAudio", "Label4", "Zone A", 42,
+        {&ControlPanelWidgets::zoneAAudio, AudioOutput::ZoneA, "ZoneAAudio", "Label4", "Zone A", 42,
          598, 590, 30},
-        {&ControlPanelWindow::zoneBAudio, AudioOutput::ZoneB, "ZoneBAudio", "Label5", "Zone B", 42,
+        {&ControlPanelWidgets::zoneBAudio, AudioOutput::ZoneB, "ZoneBAudio", "Label5", "Zone B", 42,
          630, 620, 30},
     };
     for (const Row& row : rows) {

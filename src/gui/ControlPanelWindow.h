@@ -26,36 +26,9 @@ class QAction;
 class QMenuBar;
 class StatusLineView;
 
-// The operator's control panel on screen: every control of the panel model drawn at its design
-// place, the menu bar, the function keys, and the windows the panel opens (IR panel, RS-232,
-// About, updates). The behaviour lives in the model; this window shows it and forwards input.
-class ControlPanelWindow : public ElasticWindow {
-    Q_OBJECT
-
-public:
-    static constexpr QSize kDesignSize{1001, 721};
-
-    // `updates` reaches the update server; the defaults are the product's.
-    ControlPanelWindow(ControlPanel& panel, Pictures& pictures, UpdateServices updates = {},
-                       QWidget* parent = nullptr);
-    ~ControlPanelWindow() override;
-
-    ControlPanel& panel() const { return mPanel; }
-
-    // The window's open handler: a quiet check for a newer build, then the panel's start (the
-    // stored serial port and, once it is open, the stored state); nothing after the check when
-    // it ended in the application's quit.
-    void open();
-
-    // The IR control panel; built and shown beside this window when there is none (first use,
-    // or after the operator closed it). A hidden panel is returned as it is.
-    IRControlWindow* irControl();
-    // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
-    IRControlWindow* openIRControl() const;
-
-    // The button of a display's column for a source.
-    BevelButton* sourceButton(VideoDisplay display, VideoSource source) const;
-
+// The widgets of the control panel window, each drawn for its model control. The window keeps
+// them to itself: tests and assistive tools find a widget by its object name.
+struct ControlPanelWidgets {
     // Title and column headings.
     QLabel* titleLabel;
     QLabel* zoneAHeading;
@@ -66,7 +39,7 @@ public:
     PictureCanvas* monitorPicture;
     PictureCanvas* projectorPicture;
 
-    // VideoSource buttons, by column.
+    // Source buttons, by column.
     BevelButton* zoneADark;
     BevelButton* zoneAPC1VGA;
     BevelButton* zoneAPC2VGA;
@@ -119,6 +92,39 @@ public:
 
     PictureCanvas* logo;
 
+    QMenuBar* mainMenuBar;
+};
+
+// The operator's control panel on screen: every control of the panel model drawn at its design
+// place, the menu bar, the function keys, and the windows the panel opens (IR panel, RS-232,
+// About, updates). The behaviour lives in the model; this window shows it and forwards input.
+class ControlPanelWindow : public ElasticWindow, private ControlPanelWidgets {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kDesignSize{1001, 721};
+
+    // `updates` reaches the update server; the defaults are the product's.
+    ControlPanelWindow(ControlPanel& panel, Pictures& pictures, UpdateServices updates = {},
+                       QWidget* parent = nullptr);
+    ~ControlPanelWindow() override;
+
+    ControlPanel& panel() const { return mPanel; }
+
+    // The window's open handler: a quiet check for a newer build, then the panel's start (the
+    // stored serial port and, once it is open, the stored state); nothing after the check when
+    // it ended in the application's quit.
+    void open();
+
+    // The IR control panel; built and shown beside this window when there is none (first use,
+    // or after the operator closed it). A hidden panel is returned as it is.
+    IRControlWindow* irControl();
+    // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
+    IRControlWindow* openIRControl() const;
+
+    // The button of a display's column for a source.
+    BevelButton* sourceButton(VideoDisplay display, VideoSource source) const;
+
     // Quit and RS-232.
     void quit();
     void openRS232Window();
@@ -126,7 +132,6 @@ public:
     void setQuitHandler(std::function<void()> quit) { mQuit = std::move(quit); }
 
     // Menu bar.
-    QMenuBar* mainMenuBar;
     QAction* menuItem(const QString& name) const;
     void showAbout();
     void toggleIRControl();

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(MenuBarTest, OneFileMenuWithFourCommands) {
-    const QList<QMenu*> menus = window->mainMenuBar->findChildren<QMenu*>();
+    const QList<QMenu*> menus = widget<QMenuBar>("MenuBar1")->findChildren<QMenu*>();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus.first()->title(), "&File");
     QStringList items;

@@ -1,28 +1,29 @@
 #pragma once
 
-#include "gui/AudioSelector.h"
-#include "gui/BevelButton.h"
-#include "gui/ChoiceButton.h"
 #include "gui/ControlPanelWindow.h"
-#include "gui/PortZoneColumn.h"
 #include "model/AudioPanel.h"
 #include "model/ControlPanel.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
-#include <algorithm>
 #include <initializer_list>
 
 // The main window and the line read back as text, so that a test compares a whole column,
 // selector row or command stream at once and a failure prints what the operator would see.
 namespace PanelReadout {
 
-// The object names of the pressed (or selected) buttons among `buttons`, in the given order.
-inline QStringList pressed(std::initializer_list<const QAbstractButton*> buttons) {
+// The object names of the pressed (or selected) buttons among those named, looked up in
+// `parent` by name (a name may give its container first: "AmpAudio/PC1"), in the given order.
+inline QStringList pressed(const QObject& parent, const QStringList& paths) {
     QStringList names;
-    for (const QAbstractButton* button : buttons) {
-        if (button->isChecked())
+    for (const QString& path : paths) {
+        const QObject* found = &parent;
+        for (const QString& name : path.split(QLatin1Char('/')))
+            found = found ? found->findChild<QObject*>(name) : nullptr;
+        const auto* button = qobject_cast<const QAbstractButton*>(found);
+        if (button && button->isChecked())
             names << button->objectName();
     }
     return names;
@@ -30,22 +31,28 @@ inline QStringList pressed(std::initializer_list<const QAbstractButton*> buttons
 
 // The pressed buttons of the four display columns, Zone A to projector.
 inline QStringList pressedDisplayButtons(const ControlPanelWindow& w) {
-    return pressed({w.zoneADark, w.zoneAPC1VGA, w.zoneAPC2VGA, w.zoneAAVIn, w.zoneBDark,
-                    w.zoneBPC1VGA, w.zoneBPC2VGA, w.zoneBAVIn, w.monitorDark, w.monitorPC1VGA,
-                    w.monitorPC2VGA, w.monitorAVIn, w.projectorDark, w.projectorPC1VGA,
-                    w.projectorPC2VGA, w.projectorAVIn});
+    QStringList paths;
+    for (const char* column : {"ZoneA", "ZoneB", "Monitor", "Projector"}) {
+        for (const char* source : {"Dark", "PC1VGA", "PC2VGA", "AVIn"})
+            paths << QString::fromLatin1(column) + QLatin1String(source);
+    }
+    return pressed(w, paths);
 }
 
 inline QStringList pressedAVSources(const ControlPanelWindow& w) {
-    return pressed({w.av1Source, w.av2Source, w.av3Source, w.av4Source});
+    return pressed(w, {"AV1Source", "AV2Source", "AV3Source", "AV4Source"});
 }
 
 // The selected button of each audio selector, AMP to Zone B: "PC1", "PC2", "AV" or "Mute";
 // empty when none is selected.
 inline QStringList selectedAudio(const ControlPanelWindow& w) {
     QStringList names;
-    for (const AudioSelector* selector : {w.ampAudio, w.pcAudio, w.zoneAAudio, w.zoneBAudio})
-        names << pressed({selector->pc1, selector->pc2, selector->av, selector->mute}).join('+');
+    for (const char* selector : {"AmpAudio", "PCAudio", "ZoneAAudio", "ZoneBAudio"}) {
+        QStringList paths;
+        for (const char* choice : {"PC1", "PC2", "AV", "Mute"})
+            paths << QString::fromLatin1(selector) + QLatin1Char('/') + QLatin1String(choice);
+        names << pressed(w, paths).join('+');
+    }
     return names;
 }
 
@@ -57,18 +64,15 @@ inline QStringList audioSelections(const ControlPanelWindow& w) {
     return codes;
 }
 
-// The audio output a selector on screen stands for.
-inline AudioOutput outputOf(const ControlPanelWindow& w, const AudioSelector* selector) {
-    const AudioSelector* selectors[] = {w.ampAudio, w.pcAudio, w.zoneAAudio, w.zoneBAudio};
-    const auto at = std::find(std::begin(selectors), std::end(selectors), selector);
-    return AudioPanel::kOutputs[static_cast<size_t>(at - std::begin(selectors))];
-}
-
 // One letter a port, P1 first: 'A' or 'B' for the selected zone, '-' when neither is.
 inline QString portZones(const ControlPanelWindow& w) {
     QString zones;
-    for (const PortZoneColumn* port : w.portZones)
-        zones += port->zoneA->value() ? 'A' : (port->zoneB->value() ? 'B' : '-');
+    for (int port = 1; port <= 8; ++port) {
+        const QString column = QStringLiteral("PortZone%1/").arg(port);
+        const QStringList selected = pressed(w, {column + "ZoneA", column + "ZoneB"});
+        zones +=
+            selected.isEmpty() ? '-' : (selected.first() == QLatin1String("ZoneA") ? 'A' : 'B');
+    }
     return zones;
 }
 
