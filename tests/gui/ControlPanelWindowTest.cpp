@@ -3,9 +3,9 @@
 
 namespace {
 
-using Window1OpenTest = PanelFixture;
+using ControlPanelWindowTest = PanelFixture;
 
-TEST_F(Window1OpenTest, TheMainWindowIsTitledTavrelBroadcastSystem) {
+TEST_F(ControlPanelWindowTest, TheMainWindowIsTitledTavrelBroadcastSystem) {
     test.serialPorts.setPorts({{"kelvane", "/sim/kelvane"}, {"ttyUSB0", "/dev/ttyUSB0"}});
     start();
     editSettings({"UPDATE Video SET SerialPort = 1"});
