@@ -35,37 +35,6 @@ QString AudioModelFixture::refuseAudioUpdates() {
         .arg(kRefusal);
 }
 
-QList<QByteArray> AudioModelFixture::commandList(std::initializer_list<const char*> texts) {
-    QList<QByteArray> list;
-    for (const char* text : texts)
-        list << QByteArray(text);
-    return list;
-}
-
-QList<QByteArray> AudioModelFixture::times(int count, const char* command) {
-    return QList<QByteArray>(count, QByteArray(command));
-}
-
-QByteArray AudioModelFixture::portZoneCommand(int mask) {
-    QByteArray command("P");
-    command.append(static_cast<char>(mask));
-    return command;
-}
-
-QList<QByteArray> AudioModelFixture::commandsOf(const QList<QByteArray>& commands, char family) {
-    QList<QByteArray> found;
-    for (const QByteArray& command : commands) {
-        if (command.startsWith(family))
-            found << command;
-    }
-    return found;
-}
-
-QByteArray AudioModelFixture::lastCommandOf(const QList<QByteArray>& commands, char family) {
-    const QList<QByteArray> found = commandsOf(commands, family);
-    return found.isEmpty() ? QByteArray() : found.last();
-}
-
 void AudioModelFixture::startWithNewSettingsFile() {
     stop();
     QFile::remove(settingsFile());

@@ -29,15 +29,6 @@ protected:
     static QString storeVideo(const char* codes, bool split);
     static QString refuseAudioUpdates();
 
-    static QList<QByteArray> commandList(std::initializer_list<const char*> texts);
-    static QList<QByteArray> times(int count, const char* command);
-    // "P" and the one byte that holds the mask.
-    static QByteArray portZoneCommand(int mask);
-    // The commands of one family ('V' video, 'O' audio, 'P' port zones, ...), in line order.
-    static QList<QByteArray> commandsOf(const QList<QByteArray>& commands, char family);
-    // The last command of one family, or nothing.
-    static QByteArray lastCommandOf(const QList<QByteArray>& commands, char family);
-
     // Ends the current run, removes the settings file and starts again: the file is created
     // with its default rows and the whole first start runs.
     void startWithNewSettingsFile();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandReadout.h"
 #include "SettingsFile.h"
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
@@ -12,7 +13,7 @@
 
 // The panel model without a window, over a temporary application-data folder, a real settings
 // file, a recorded serial line, scripted dialogs and a manual clock.
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public ::testing::Test, protected CommandReadout {
 protected:
     ~ModelFixture() override { stop(); }
 

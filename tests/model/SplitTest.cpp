@@ -16,15 +16,6 @@ using namespace ModelReadout;
 
 namespace {
 
-// The last command of one family ('V' video, 'O' audio, ...), or nothing.
-QByteArray lastCommandOf(const QList<QByteArray>& commands, char family) {
-    for (auto command = commands.crbegin(); command != commands.crend(); ++command) {
-        if (command->startsWith(family))
-            return *command;
-    }
-    return {};
-}
-
 class SplitTest : public VideoFixture {
 protected:
     VideoPanel& video() const { return panel->video(); }

@@ -11,13 +11,6 @@ using namespace ModelReadout;
 
 namespace {
 
-// "P" and the one byte that holds the mask.
-QByteArray portZoneCommand(int mask) {
-    QByteArray command("P");
-    command.append(static_cast<char>(mask));
-    return command;
-}
-
 class StartWithoutVideoRowTest : public VideoFixture {
 protected:
     // A start repairs an emptied table; the row can still vanish while the panel runs, and

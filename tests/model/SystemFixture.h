@@ -40,20 +40,4 @@ protected:
         test.dialogs.chooseFromMenu(tag);
         chooseSetupRow(ChangeSerialPort);
     }
-
-    // "P" and the one byte that holds the mask.
-    static QByteArray portZoneCommand(int mask) {
-        QByteArray command("P");
-        command.append(static_cast<char>(mask));
-        return command;
-    }
-    // The commands of one family ('V' video, 'O' audio, 'P' port zones, ...), in line order.
-    static QList<QByteArray> commandsOf(const QList<QByteArray>& commands, char family) {
-        QList<QByteArray> found;
-        for (const QByteArray& command : commands) {
-            if (command.startsWith(family))
-                found << command;
-        }
-        return found;
-    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandReadout.h"
 #include "SettingsFile.h"
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
@@ -22,7 +23,7 @@
 
 // A fresh panel over a temporary application-data folder, a real settings file, a recorded
 // serial line, scripted dialogs and a manual clock.
-class PanelFixture : public ::testing::Test {
+class PanelFixture : public ::testing::Test, protected CommandReadout {
 protected:
     PanelFixture();
     ~PanelFixture() override;

@@ -76,34 +76,4 @@ inline QString portZones(const ControlPanelWindow& w) {
     return zones;
 }
 
-inline QList<QByteArray> commandList(std::initializer_list<const char*> texts) {
-    QList<QByteArray> list;
-    for (const char* text : texts)
-        list << QByteArray(text);
-    return list;
-}
-
-// "P" and the one byte that holds the mask.
-inline QByteArray portZoneCommand(int mask) {
-    QByteArray command("P");
-    command.append(static_cast<char>(mask));
-    return command;
-}
-
-// The commands of one family ('V' video, 'O' audio, 'P' port zones, ...), in line order.
-inline QList<QByteArray> commandsOf(const QList<QByteArray>& commands, char family) {
-    QList<QByteArray> found;
-    for (const QByteArray& command : commands) {
-        if (command.startsWith(family))
-            found << command;
-    }
-    return found;
-}
-
-// The last command of one family, or nothing.
-inline QByteArray lastCommandOf(const QList<QByteArray>& commands, char family) {
-    const QList<QByteArray> found = commandsOf(commands, family);
-    return found.isEmpty() ? QByteArray() : found.last();
-}
-
 } // namespace PanelReadout
