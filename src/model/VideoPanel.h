@@ -43,7 +43,7 @@ private:
     void scalerAction();
 
     ControlPanel& mPanel;
-    std::array<std::array<ButtonControl*, 4>, 4> mColumns{}; // by VideoDisplay, then by Source
+    std::array<std::array<ButtonControl*, 4>, 4> mColumns{}; // by display, then by source
     ButtonControl* mSplit;
     std::array<ButtonControl*, 4> mAVSources{};
     ButtonControl* mScaler;

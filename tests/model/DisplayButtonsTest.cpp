@@ -19,7 +19,7 @@ struct Column {
     const char* pressedAtStart;
 };
 
-// By VideoDisplay.
+// By display.
 const std::array<Column, 4> kColumns = {{
     {&PanelProperties::zoneA, "ZoneADark"},
     {&PanelProperties::zoneB, "ZoneBDark"},
