@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     Pictures pictures;
     // The picture the desktop entry shows for the application; every window and message box
     // takes it from here.
-    QApplication::setWindowIcon(pictures.get(Picture::church2));
+    QApplication::setWindowIcon(pictures.get(Picture::applicationIcon));
     ControlPanel panel(session);
     ControlPanelWindow window(panel, pictures);
 

@@ -10,7 +10,7 @@ AboutWindow::AboutWindow(Pictures& pictures, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       titleLabel(new QLabel(QStringLiteral("Tavrel Broadcast System II"), this)),
       versionLabel(new QLabel(QStringLiteral("Version 1.1.0"), this)),
-      logo(new PictureCanvas(pictures.get(Picture::AboutLogo), this)),
+      logo(new PictureCanvas(pictures.get(Picture::aboutLogo), this)),
       copyrightLabel(
           new QLabel(QStringLiteral("Copyright \u00a9 2026 Quillmere. All rights reserved.\n"
                                     "Tavrel is a trademark of Quillmere.\n\n"

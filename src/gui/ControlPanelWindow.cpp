@@ -83,9 +83,9 @@ struct SourceButtonSpec {
     std::optional<Picture> icon;
 };
 
-constexpr auto VGA = Picture::Jack_icon_blue_VGA48;
-constexpr auto RCA = Picture::Jack_icon_yellow_RCA;
-constexpr auto Composite = Picture::pxCompositecables1;
+constexpr auto VGA = Picture::vgaJack;
+constexpr auto RCA = Picture::rcaJack;
+constexpr auto Composite = Picture::compositeCables;
 const SourceButtonSpec kSourceButtons[] = {
     {&ControlPanelWidgets::zoneADark, Column::ZoneA, 0, 28, 145, "Darken", {}},
     {&ControlPanelWidgets::zoneAPC1VGA, Column::ZoneA, 1, 28, 207, "   PC1VGA", VGA},
@@ -153,10 +153,10 @@ struct ControlButtonSpec {
 };
 
 const ControlButtonSpec kControlButtons[] = {
-    {&ControlPanelWidgets::resetButton, "BevelButton21", 344, "Reset", Picture::refresh321},
-    {&ControlPanelWidgets::setupButton, "Setup", 480, "Setup", Picture::preferences321},
-    {&ControlPanelWidgets::quitButton, "BevelButton23", 616, "Quit", Picture::cancel324},
-    {&ControlPanelWidgets::rs232Button, "BevelButton24", 752, "RS-232", Picture::RS232ICON},
+    {&ControlPanelWidgets::resetButton, "BevelButton21", 344, "Reset", Picture::resetIcon},
+    {&ControlPanelWidgets::setupButton, "Setup", 480, "Setup", Picture::setupIcon},
+    {&ControlPanelWidgets::quitButton, "BevelButton23", 616, "Quit", Picture::quitIcon},
+    {&ControlPanelWidgets::rs232Button, "BevelButton24", 752, "RS-232", Picture::rs232Icon},
 };
 
 } // namespace
@@ -196,12 +196,12 @@ void ControlPanelWindow::buildControls() {
     zoneAHeading = makeLabel(canvas, "Label10", {28, 97, 150, 32}, "Broadcast", 18, true, centred);
     avSourceHeading =
         makeLabel(canvas, "Label11", {225, 97, 150, 32}, "A/V Source", 18, true, centred);
-    monitorPicture = new PictureCanvas(mPictures.get(Picture::video_television64), canvas);
+    monitorPicture = new PictureCanvas(mPictures.get(Picture::monitor), canvas);
     monitorPicture->setObjectName(QStringLiteral("Canvas1"));
     monitorPicture->setAccessibleName(QStringLiteral("Monitor"));
     monitorPicture->setGeometry(421, 83, 67, 62);
     monitorHeading = makeLabel(canvas, "Label12", {486, 97, 85, 32}, "Monitor", 18, true, centred);
-    projectorPicture = new PictureCanvas(mPictures.get(Picture::video_projector64), canvas);
+    projectorPicture = new PictureCanvas(mPictures.get(Picture::projector), canvas);
     projectorPicture->setObjectName(QStringLiteral("Canvas2"));
     projectorPicture->setAccessibleName(QStringLiteral("Projector"));
     projectorPicture->setGeometry(618, 82, 66, 63);
@@ -301,7 +301,7 @@ void ControlPanelWindow::buildControls() {
     microphoneOff = new ChoiceButton(mPanel.microphoneOff(), QStringLiteral("Off"), microphoneBox);
     microphoneOff->setGeometry(inside(microphoneBox, {893, 514, 45, 20}));
 
-    logo = new PictureCanvas(mPictures.get(Picture::SmallLogo), canvas);
+    logo = new PictureCanvas(mPictures.get(Picture::smallLogo), canvas);
     logo->setObjectName(QStringLiteral("Canvas3"));
     logo->setAccessibleName(QStringLiteral("Quillmere logo"));
     logo->setGeometry(14, 687, 34, 32);

@@ -19,21 +19,20 @@ struct Key {
     Picture pressed;
     QPoint place;
 };
-// By index; the number sent for a key is its index plus one, in hexadecimal. Select, Power and
-// Next were drawn the other way round, so their normal faces carry the other names.
+// By index; the number sent for a key is its index plus one, in hexadecimal.
 const std::array<Key, IRControlWindow::kButtonCount> kKeys = {{
-    {"Up", Picture::Up1, Picture::Up, {28, 74}},
-    {"Select", Picture::Select2, Picture::Select1, {161, 74}},
-    {"Down", Picture::Down1, Picture::Down, {294, 74}},
-    {"Power", Picture::Power, Picture::Power1, {28, 174}},
-    {"Pause", Picture::Pause1, Picture::Pause, {161, 174}},
-    {"Eject", Picture::Eject1, Picture::Eject, {294, 174}},
-    {"Reverse", Picture::Reverse1, Picture::Reverse, {28, 274}},
-    {"Play", Picture::Play1, Picture::Play, {161, 274}},
-    {"Forward", Picture::Forward1, Picture::Forward, {294, 274}},
-    {"Previous", Picture::Previous1, Picture::Previous, {28, 374}},
-    {"Stop", Picture::Stop1, Picture::Stop, {161, 374}},
-    {"Next", Picture::Next2, Picture::Next1, {294, 374}},
+    {"Up", Picture::upKey, Picture::upKeyPressed, {28, 74}},
+    {"Select", Picture::selectKey, Picture::selectKeyPressed, {161, 74}},
+    {"Down", Picture::downKey, Picture::downKeyPressed, {294, 74}},
+    {"Power", Picture::powerKey, Picture::powerKeyPressed, {28, 174}},
+    {"Pause", Picture::pauseKey, Picture::pauseKeyPressed, {161, 174}},
+    {"Eject", Picture::ejectKey, Picture::ejectKeyPressed, {294, 174}},
+    {"Reverse", Picture::reverseKey, Picture::reverseKeyPressed, {28, 274}},
+    {"Play", Picture::playKey, Picture::playKeyPressed, {161, 274}},
+    {"Forward", Picture::forwardKey, Picture::forwardKeyPressed, {294, 274}},
+    {"Previous", Picture::previousKey, Picture::previousKeyPressed, {28, 374}},
+    {"Stop", Picture::stopKey, Picture::stopKeyPressed, {161, 374}},
+    {"Next", Picture::nextKey, Picture::nextKeyPressed, {294, 374}},
 }};
 constexpr QSize kKeySize(100, 60);
 

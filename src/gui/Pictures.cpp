@@ -7,43 +7,45 @@
 #include <QImageReader>
 
 namespace {
+// The file of each picture, in the order of Picture. A key's normal face is mostly the file
+// with a 1; Select, Power and Next were drawn the other way round.
 const std::array<const char*, Pictures::kCount> kFiles = {
-    "refresh32.jpg",             // refresh321
-    "preferences32.jpg",         // preferences321
-    "cancel32.tif",              // cancel324
-    "RS232ICON.png",             // RS232ICON
-    "48px-Composite-cables.jpg", // pxCompositecables1
-    "video_television64.png",    // video_television64
-    "video_projector64.png",     // video_projector64
-    "Jack_icon_blue_VGA48.png",  // Jack_icon_blue_VGA48
-    "Jack_icon_yellow_RCA.png",  // Jack_icon_yellow_RCA
-    "church2.png",               // church2
-    "Up1.png",                   // Up1
-    "Up.png",                    // Up
-    "Select1.png",               // Select2
-    "Select.png",                // Select1
-    "Down1.png",                 // Down1
-    "Down.png",                  // Down
-    "Power.png",                 // Power
-    "Power1.png",                // Power1
-    "Pause1.png",                // Pause1
-    "Pause.png",                 // Pause
-    "Eject1.png",                // Eject1
-    "Eject.png",                 // Eject
-    "Reverse1.png",              // Reverse1
-    "Reverse.png",               // Reverse
-    "Play1.png",                 // Play1
-    "Play.png",                  // Play
-    "Forward1.png",              // Forward1
-    "Forward.png",               // Forward
-    "Previous1.png",             // Previous1
-    "Previous.png",              // Previous
-    "Stop1.png",                 // Stop1
-    "Stop.png",                  // Stop
-    "Next1.png",                 // Next2
-    "Next.png",                  // Next1
-    "about_logo.png",            // AboutLogo
-    "small_logo.png",            // SmallLogo
+    "refresh32.jpg",             // resetIcon
+    "preferences32.jpg",         // setupIcon
+    "cancel32.tif",              // quitIcon
+    "RS232ICON.png",             // rs232Icon
+    "48px-Composite-cables.jpg", // compositeCables
+    "video_television64.png",    // monitor
+    "video_projector64.png",     // projector
+    "Jack_icon_blue_VGA48.png",  // vgaJack
+    "Jack_icon_yellow_RCA.png",  // rcaJack
+    "church2.png",               // applicationIcon
+    "Up1.png",                   // upKey
+    "Up.png",                    // upKeyPressed
+    "Select1.png",               // selectKey
+    "Select.png",                // selectKeyPressed
+    "Down1.png",                 // downKey
+    "Down.png",                  // downKeyPressed
+    "Power.png",                 // powerKey
+    "Power1.png",                // powerKeyPressed
+    "Pause1.png",                // pauseKey
+    "Pause.png",                 // pauseKeyPressed
+    "Eject1.png",                // ejectKey
+    "Eject.png",                 // ejectKeyPressed
+    "Reverse1.png",              // reverseKey
+    "Reverse.png",               // reverseKeyPressed
+    "Play1.png",                 // playKey
+    "Play.png",                  // playKeyPressed
+    "Forward1.png",              // forwardKey
+    "Forward.png",               // forwardKeyPressed
+    "Previous1.png",             // previousKey
+    "Previous.png",              // previousKeyPressed
+    "Stop1.png",                 // stopKey
+    "Stop.png",                  // stopKeyPressed
+    "Next1.png",                 // nextKey
+    "Next.png",                  // nextKeyPressed
+    "about_logo.png",            // aboutLogo
+    "small_logo.png",            // smallLogo
 };
 } // namespace
 
@@ -82,7 +84,7 @@ QPixmap Pictures::get(Picture picture) {
         return {};
     slot = QPixmap::fromImage(image);
     // This key face sits on a white ground that must not show around the key.
-    if (picture == Picture::Play1)
+    if (picture == Picture::playKey)
         slot.setMask(slot.createMaskFromColor(Qt::white, Qt::MaskInColor));
     return slot;
 }

@@ -48,7 +48,7 @@ bool UpdateCheck::check(bool quiet, Dialogs& dialogs, Pictures& pictures,
     const auto done = qScopeGuard([] { running = false; });
 
     VersionChecker checker(QLatin1String(kAppName), services.serverAddress,
-                           pictures.get(Picture::church2));
+                           pictures.get(Picture::applicationIcon));
     checker.setDialogs(&dialogs);
     checker.setFetchLimits(services.limits);
     bool quitting = false;

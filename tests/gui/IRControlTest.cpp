@@ -23,18 +23,18 @@ struct KeySpec {
     char digit;
 };
 const KeySpec kKeys[] = {
-    {"Up", {28, 74}, Picture::Up1, Picture::Up, '1'},
-    {"Select", {161, 74}, Picture::Select2, Picture::Select1, '2'},
-    {"Down", {294, 74}, Picture::Down1, Picture::Down, '3'},
-    {"Power", {28, 174}, Picture::Power, Picture::Power1, '4'},
-    {"Pause", {161, 174}, Picture::Pause1, Picture::Pause, '5'},
-    {"Eject", {294, 174}, Picture::Eject1, Picture::Eject, '6'},
-    {"Reverse", {28, 274}, Picture::Reverse1, Picture::Reverse, '7'},
-    {"Play", {161, 274}, Picture::Play1, Picture::Play, '8'},
-    {"Forward", {294, 274}, Picture::Forward1, Picture::Forward, '9'},
-    {"Previous", {28, 374}, Picture::Previous1, Picture::Previous, 'A'},
-    {"Stop", {161, 374}, Picture::Stop1, Picture::Stop, 'B'},
-    {"Next", {294, 374}, Picture::Next2, Picture::Next1, 'C'},
+    {"Up", {28, 74}, Picture::upKey, Picture::upKeyPressed, '1'},
+    {"Select", {161, 74}, Picture::selectKey, Picture::selectKeyPressed, '2'},
+    {"Down", {294, 74}, Picture::downKey, Picture::downKeyPressed, '3'},
+    {"Power", {28, 174}, Picture::powerKey, Picture::powerKeyPressed, '4'},
+    {"Pause", {161, 174}, Picture::pauseKey, Picture::pauseKeyPressed, '5'},
+    {"Eject", {294, 174}, Picture::ejectKey, Picture::ejectKeyPressed, '6'},
+    {"Reverse", {28, 274}, Picture::reverseKey, Picture::reverseKeyPressed, '7'},
+    {"Play", {161, 274}, Picture::playKey, Picture::playKeyPressed, '8'},
+    {"Forward", {294, 274}, Picture::forwardKey, Picture::forwardKeyPressed, '9'},
+    {"Previous", {28, 374}, Picture::previousKey, Picture::previousKeyPressed, 'A'},
+    {"Stop", {161, 374}, Picture::stopKey, Picture::stopKeyPressed, 'B'},
+    {"Next", {294, 374}, Picture::nextKey, Picture::nextKeyPressed, 'C'},
 };
 
 const QStringList kDeviceItems = {"AV Source 1", "AV Source 2", "AV Source 3", "AV Source 4"};

@@ -25,16 +25,16 @@ TEST(PicturesTest, EveryShippedPictureLoadsUnderItsName) {
 
 TEST(PicturesTest, NamesThatDifferFromTheirFiles) {
     const QList<std::pair<Picture, QString>> cases = {
-        {Picture::Next1, "Next.png"},
-        {Picture::Next2, "Next1.png"},
-        {Picture::Select1, "Select.png"},
-        {Picture::Select2, "Select1.png"},
-        {Picture::refresh321, "refresh32.jpg"},
-        {Picture::preferences321, "preferences32.jpg"},
-        {Picture::cancel324, "cancel32.tif"},
-        {Picture::pxCompositecables1, "48px-Composite-cables.jpg"},
-        {Picture::Power, "Power.png"},
-        {Picture::Power1, "Power1.png"},
+        {Picture::nextKeyPressed, "Next.png"},
+        {Picture::nextKey, "Next1.png"},
+        {Picture::selectKeyPressed, "Select.png"},
+        {Picture::selectKey, "Select1.png"},
+        {Picture::resetIcon, "refresh32.jpg"},
+        {Picture::setupIcon, "preferences32.jpg"},
+        {Picture::quitIcon, "cancel32.tif"},
+        {Picture::compositeCables, "48px-Composite-cables.jpg"},
+        {Picture::powerKey, "Power.png"},
+        {Picture::powerKeyPressed, "Power1.png"},
     };
     for (const auto& [picture, file] : cases)
         EXPECT_EQ(Pictures::fileName(picture), file);
@@ -45,22 +45,22 @@ TEST(PicturesTest, APictureIsReadOnceAndKeptForTheRestOfTheRun) {
     writeImage(folder.filePath("Up.png"), Qt::red);
     Pictures pictures(folder.path());
 
-    const QPixmap first = pictures.get(Picture::Up);
+    const QPixmap first = pictures.get(Picture::upKeyPressed);
     ASSERT_FALSE(first.isNull());
     ASSERT_TRUE(QFile::remove(folder.filePath("Up.png")));
 
-    EXPECT_EQ(pictures.get(Picture::Up).cacheKey(), first.cacheKey());
+    EXPECT_EQ(pictures.get(Picture::upKeyPressed).cacheKey(), first.cacheKey());
 }
 
 TEST(PicturesTest, APictureWhoseFileWasMissingIsFoundOnceTheFileAppears) {
     QTemporaryDir folder;
     Pictures pictures(folder.path());
 
-    EXPECT_TRUE(pictures.get(Picture::Stop1).isNull());
+    EXPECT_TRUE(pictures.get(Picture::stopKey).isNull());
     writeImage(folder.filePath("Stop1.png"), Qt::blue);
-    EXPECT_FALSE(pictures.get(Picture::Stop1).isNull());
+    EXPECT_FALSE(pictures.get(Picture::stopKey).isNull());
 
-    EXPECT_TRUE(Pictures(folder.filePath("no-such-folder")).get(Picture::Stop1).isNull());
+    EXPECT_TRUE(Pictures(folder.filePath("no-such-folder")).get(Picture::stopKey).isNull());
 }
 
 TEST(PicturesTest, OnlyPlay1HasWhiteAsItsTransparentColour) {
@@ -69,8 +69,8 @@ TEST(PicturesTest, OnlyPlay1HasWhiteAsItsTransparentColour) {
     writeImage(folder.filePath("Play.png"), Qt::red);
     Pictures pictures(folder.path());
 
-    const QImage play1 = pictures.get(Picture::Play1).toImage();
-    const QImage play = pictures.get(Picture::Play).toImage();
+    const QImage play1 = pictures.get(Picture::playKey).toImage();
+    const QImage play = pictures.get(Picture::playKeyPressed).toImage();
 
     EXPECT_EQ(qAlpha(play1.pixel(0, 0)), 0);
     EXPECT_EQ(play1.pixelColor(1, 1), QColor(Qt::red));
