@@ -16,13 +16,6 @@ using namespace ModelReadout;
 // to the device, or only shown while no port opens.
 namespace {
 
-QList<QByteArray> commands(std::initializer_list<const char*> texts) {
-    QList<QByteArray> list;
-    for (const char* text : texts)
-        list << QByteArray(text);
-    return list;
-}
-
 const QString kSettingsError = QStringLiteral(
     "There is an error with your serial port settings.  Please select a valid serial port under "
     "setup.");
@@ -32,7 +25,7 @@ using StartTest = SystemFixture;
 TEST_F(StartTest, FirstStartSendsTheWholeDefaultStateInOrderAndStoresNothingNew) {
     start();
 
-    QList<QByteArray> expected = commands({
+    QList<QByteArray> expected = commandList({
         "M2",                                        // microphone off
         "V1555", "V1555", "V1555",                   // monitor, projector, Zone A
         "R1",                                        // scaler, after its half-second push
@@ -82,7 +75,7 @@ TEST_F(StartTest, AStoredStateUnlikeTheDefaultsIsRestoredOnThePanelAndTheDevice)
 
     start();
 
-    QList<QByteArray> expected = commands({
+    QList<QByteArray> expected = commandList({
         "M1",          // microphone on
         "V3123",       // split on: Zone B gets its own code
         "V3123", "A2", // monitor on the A/V input re-sends the A/V source
