@@ -64,7 +64,7 @@ const ColumnRule* rule(const QString& tableName, const QString& column) {
 }
 
 std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored) {
-    if (rule.values == ValueSet::portLocation) {
+    if (rule.values == ValueSet::PortLocation) {
         if (stored.isNull())
             return QString(QLatin1String(""));
         const QString location = stored.toString();
@@ -94,7 +94,7 @@ std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored) 
         return std::nullopt;
     case ValueSet::PortIndex:
         return isIndex(value) ? std::optional<QVariant>(value.toInt()) : std::nullopt;
-    case ValueSet::portLocation:
+    case ValueSet::PortLocation:
         break;
     }
     return std::nullopt;

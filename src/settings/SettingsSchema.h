@@ -26,7 +26,7 @@ enum class ValueSet {
     ScalerIndex,     // 0 to 3
     Boolean,         // 0 or 1 (true or false as text from older hands)
     PortIndex,       // 0 or more
-    portLocation,    // a device path, or empty for none
+    PortLocation,    // a device path, or empty for none
 };
 
 struct ColumnRule {
@@ -92,7 +92,7 @@ inline const QList<Table> kTables = {
     {QStringLiteral("SerialPortLocation"),
      QStringLiteral("create table SerialPortLocation (SystemLocation String)"),
      {{QStringLiteral("SystemLocation"), QStringLiteral("String"), QString(QLatin1String("")),
-       ValueSet::portLocation}},
+       ValueSet::PortLocation}},
      false},
 };
 
