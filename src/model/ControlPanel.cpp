@@ -51,18 +51,6 @@ ControlPanel::~ControlPanel() {
     mSession.setLineLostNotice({});
 }
 
-std::optional<VideoSource> ControlPanel::sourceOf(const QString& code) {
-    if (code == QLatin1String("1"))
-        return VideoSource::PC1VGA;
-    if (code == QLatin1String("2"))
-        return VideoSource::PC2VGA;
-    if (code == QLatin1String("3"))
-        return VideoSource::AVIn;
-    if (code == QLatin1String("5"))
-        return VideoSource::Dark;
-    return std::nullopt;
-}
-
 void ControlPanel::start() {
     mSession.serialPort = mSession.platform().newSerialPort();
     mSession.portIndex = mSession.settings->serialPortIndex().value_or(0);

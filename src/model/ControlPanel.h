@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
-#include <optional>
 #include <utility>
 
 class AudioPanel;
@@ -60,9 +59,6 @@ public:
     QList<std::pair<int, ButtonControl*>> shortcuts() const;
     // The RS-232 window's text goes to the device untouched.
     void sendRaw(const QString& text);
-
-    // The source a display code stands for; nothing for a code without a button.
-    static std::optional<VideoSource> sourceOf(const QString& code);
 
 private:
     void microphoneAction(bool on);

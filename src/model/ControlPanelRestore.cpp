@@ -29,7 +29,7 @@ void ControlPanel::systemInitialize() {
     // Every push stores: a file that refuses them is reported once, not once per button.
     const SettingsMessages::Batch oneMessageEach(*mSession.settingsMessages);
     const auto pushStored = [&video](VideoDisplay display, const QString& code) {
-        if (const auto source = sourceOf(code))
+        if (const auto source = VideoPanel::sourceOf(code))
             video.sourceButton(display, *source).push();
     };
 
@@ -141,10 +141,7 @@ void ControlPanel::showStoredState() {
 
         (stored->microphone ? mMicOn : mMicOff)->setValue(true);
         video.split().setValue(state.splitZones);
-        video.zoneAHeading().setText(state.splitZones ? QStringLiteral("Zone A ---")
-                                                      : QStringLiteral("Broadcast"));
-        video.setZoneBColumnShown(state.splitZones);
-        mStatus->splitText().setVisible(state.splitZones);
+        video.showSplitMode(state.splitZones);
         for (const VideoDisplay display : {VideoDisplay::ZoneA, VideoDisplay::ZoneB,
                                            VideoDisplay::Monitor, VideoDisplay::Projector})
             video.showCode(display);

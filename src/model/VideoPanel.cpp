@@ -10,6 +10,8 @@
 #include "model/TextControl.h"
 #include "protocol/KelvaneProtocol.h"
 
+#include <algorithm>
+
 namespace {
 // By Source: Dark, PC1 VGA, PC2 VGA, A/V input.
 const std::array<QString, 4> kDisplayCodes = {QStringLiteral("5"), QStringLiteral("1"),
@@ -100,6 +102,13 @@ VideoPanel::VideoPanel(ControlPanel& panel) : QObject(&panel), mPanel(panel) {
     }
 }
 
+std::optional<VideoSource> VideoPanel::sourceOf(const QString& code) {
+    const auto found = std::find(kDisplayCodes.begin(), kDisplayCodes.end(), code);
+    if (found == kDisplayCodes.end())
+        return std::nullopt;
+    return static_cast<VideoSource>(found - kDisplayCodes.begin());
+}
+
 ButtonControl& VideoPanel::sourceButton(VideoDisplay display, VideoSource source) const {
     return *mColumns[at(display)][at(source)];
 }
@@ -145,29 +154,27 @@ void VideoPanel::setZoneBColumnShown(bool shown) {
     }
 }
 
+void VideoPanel::showSplitMode(bool split) {
+    mZoneAHeading->setText(split ? QStringLiteral("Zone A ---") : QStringLiteral("Broadcast"));
+    setZoneBColumnShown(split);
+    mPanel.status().splitText().setVisible(split);
+}
+
 void VideoPanel::splitAction() {
     PanelProperties& state = mPanel.properties();
     AudioPanel& audio = mPanel.audio();
-    if (mSplit->value()) {
-        mZoneAHeading->setText(QStringLiteral("Zone A ---"));
-        setZoneBColumnShown(true);
-        mPanel.status().splitText().setVisible(true);
-        state.splitZones = true;
-        sendVideo();
-        if (state.inited) {
-            if (const auto zoneB = mPanel.session().settings->storedZoneBAudio()) {
-                audio.setSelection(AudioOutput::ZoneB, *zoneB);
-                audio.showSelection(AudioOutput::ZoneB);
-            }
-        }
-    } else {
-        mZoneAHeading->setText(QStringLiteral("Broadcast"));
-        setZoneBColumnShown(false);
-        mPanel.status().splitText().setVisible(false);
-        state.splitZones = false;
-        sendVideo();
+    const bool split = mSplit->value();
+    showSplitMode(split);
+    state.splitZones = split;
+    sendVideo();
+    if (!split) {
         audio.setSelection(AudioOutput::ZoneB, audio.selection(AudioOutput::ZoneA));
         audio.showSelection(AudioOutput::ZoneB);
+    } else if (state.inited) {
+        if (const auto zoneB = mPanel.session().settings->storedZoneBAudio()) {
+            audio.setSelection(AudioOutput::ZoneB, *zoneB);
+            audio.showSelection(AudioOutput::ZoneB);
+        }
     }
 }
 
@@ -225,7 +232,7 @@ void VideoPanel::sendVideo() {
 }
 
 void VideoPanel::showCode(VideoDisplay display) {
-    const auto source = ControlPanel::sourceOf(mPanel.properties().codeOf(display));
+    const auto source = sourceOf(mPanel.properties().codeOf(display));
     if (!source)
         return;
     for (ButtonControl* button : column(display))

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 
 class ButtonControl;
 class ControlPanel;
@@ -26,10 +27,16 @@ public:
     TextControl& zoneAHeading() const { return *mZoneAHeading; }
     TextControl& zoneBHeading() const { return *mZoneBHeading; }
 
+    // The source a display code stands for; nothing for a code without a button.
+    static std::optional<VideoSource> sourceOf(const QString& code);
+
     // Stores the routing and sends the video command.
     void sendVideo();
     // Zone B's heading and buttons shown and usable, or hidden; their pressed states stay.
     void setZoneBColumnShown(bool shown);
+    // The first column's heading, Zone B's column and the status line's split text as split
+    // or joined zones show them.
+    void showSplitMode(bool split);
     // The column shows its code's button pressed and the others released, running no handler;
     // a code without a button changes nothing.
     void showCode(VideoDisplay display);
