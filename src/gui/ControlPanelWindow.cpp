@@ -7,6 +7,7 @@
 #include "gui/BevelStyle.h"
 #include "gui/ChoiceButton.h"
 #include "gui/IRControlWindow.h"
+#include "gui/LabelBinding.h"
 #include "gui/PictureCanvas.h"
 #include "gui/Pictures.h"
 #include "gui/PortZoneColumn.h"
@@ -130,18 +131,6 @@ ButtonControl& controlOf(const VideoPanel& video, const SourceButtonSpec& spec) 
         break;
     }
     return video.scaler();
-}
-
-// A label follows its model text: what it says, whether it is shown and usable.
-void bindLabel(QLabel* label, const TextControl& text) {
-    const auto follow = [label, &text] {
-        label->setText(text.text());
-        if (label->isHidden() == text.isVisible())
-            label->setVisible(text.isVisible());
-        label->setEnabled(text.isEnabled());
-    };
-    QObject::connect(&text, &TextControl::changed, label, follow);
-    follow();
 }
 
 struct ControlButtonSpec {

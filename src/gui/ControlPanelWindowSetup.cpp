@@ -1,4 +1,4 @@
-// The Control box of the main window: Reset, setupButton, Quit and RS-232.
+// The Control box of the main window: Reset, Setup, Quit and RS-232.
 
 #include "device/PanelSession.h"
 #include "gui/ControlPanelWindow.h"
@@ -20,7 +20,7 @@ void ControlPanelWindow::buildControlButtons() {
     setupButton->setMenu(menu);
     setupButton->setPopupMode(QToolButton::InstantPopup);
     connect(menu, &QMenu::triggered, this, [this, menu](QAction* row) {
-        // The port menu pops up where the setupButton menu was.
+        // The port menu pops up where the Setup menu was.
         mPanel.setupAction(static_cast<int>(menu->actions().indexOf(row)),
                            setupButton->mapToGlobal(QPoint(0, 0)));
     });

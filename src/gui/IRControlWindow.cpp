@@ -84,13 +84,14 @@ void IRControlWindow::buildControls() {
     }
 
     learnTimer = &mIR.learnTimer();
-    connect(deviceMenu, &QComboBox::currentIndexChanged, &mIR, &IRPanel::setDeviceRow);
-    connect(&mIR, &IRPanel::changed, this,
-            [this] { deviceMenu->setCurrentIndex(mIR.deviceRow()); });
 }
 
 void IRControlWindow::fillDeviceMenu() {
     deviceMenu->addItems(IRPanel::kDevices);
+    // Bound once filled: filling selects the first row, which is not the operator's choice.
+    connect(deviceMenu, &QComboBox::currentIndexChanged, &mIR, &IRPanel::setDeviceRow);
+    connect(&mIR, &IRPanel::changed, this,
+            [this] { deviceMenu->setCurrentIndex(mIR.deviceRow()); });
 }
 
 void IRControlWindow::open() {

@@ -13,7 +13,7 @@ class QLabel;
 class QTimer;
 class ControlPanelWindow;
 
-// The IR control panel on screen: twelve keys of an A/V source's remote control and the deviceMenu
+// The IR control panel on screen: twelve keys of an A/V source's remote control and the Device
 // menu, drawn for the panel model's IR panel, which does what a key means. The main window owns
 // the one instance (ControlPanelWindow::irControl()).
 class IRControlWindow : public ElasticWindow {

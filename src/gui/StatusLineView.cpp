@@ -1,7 +1,7 @@
 #include "gui/StatusLineView.h"
 
+#include "gui/LabelBinding.h"
 #include "model/StatusLine.h"
-#include "model/TextControl.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QLabel>
@@ -27,16 +27,6 @@ double luminance(const QColor& colour) {
            0.0722 * linear(colour.blueF());
 }
 
-void follow(QLabel* label, const TextControl& text) {
-    label->setText(text.text());
-    label->setVisible(text.isVisible());
-}
-
-void bind(QLabel* label, const TextControl& text) {
-    QObject::connect(&text, &TextControl::changed, label, [label, &text] { follow(label, text); });
-    follow(label, text);
-}
-
 // Black or white, whichever stands out more on `background`.
 QColor writingOn(const QColor& background) {
     const double light = luminance(background) + 0.05;
@@ -58,8 +48,8 @@ StatusLineView::StatusLineView(StatusLine& status, QWidget* parent)
     TextFit::shrinkToFit(readyText, {StatusLine::kReady, StatusLine::kLineLost},
                          readyText->contentsRect().size());
     setBackgroundColour(QColor(0x00, 0x80, 0xff));
-    bind(readyText, status.ready());
-    bind(splitText, status.splitText());
+    bindLabel(readyText, status.ready());
+    bindLabel(splitText, status.splitText());
     connect(&status, &StatusLine::highlightChanged, this, [this, &status] {
         // Yellow until Reset: the operator must see that the panel is not switching sources.
         if (status.isHighlighted())
