@@ -1,6 +1,6 @@
+#include "ModelFixture.h"
 #include "ModelReadout.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/ButtonControl.h"
 #include "model/IRPanel.h"
 #include "model/VideoPanel.h"
@@ -15,7 +15,7 @@ qint64 ticksAt(qint64 milliseconds) {
     return milliseconds * 60 / 1000;
 }
 
-class AVSourceAndScalerTest : public VideoFixture {
+class AVSourceAndScalerTest : public ModelFixture {
 protected:
     ButtonControl& avSource(int index) const { return panel->video().avSource(index); }
     ButtonControl& scaler() const { return panel->video().scaler(); }

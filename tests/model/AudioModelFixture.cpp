@@ -3,8 +3,6 @@
 #include "model/AudioPanel.h"
 #include "model/ChoiceControl.h"
 
-#include <QFile>
-
 const QString AudioModelFixture::kRefusal = QStringLiteral("the audio settings are locked");
 
 QStringList AudioModelFixture::audioRow(bool on, const char* codes) {
@@ -33,26 +31,6 @@ QString AudioModelFixture::refuseAudioUpdates() {
     return QStringLiteral("CREATE TRIGGER RefuseAudio BEFORE UPDATE ON Audio BEGIN "
                           "SELECT RAISE(ABORT, '%1'); END")
         .arg(kRefusal);
-}
-
-void AudioModelFixture::startWithNewSettingsFile() {
-    stop();
-    QFile::remove(settingsFile());
-    start();
-}
-
-void AudioModelFixture::restart() {
-    test.line.clear();
-    test.dialogs.clear();
-    start();
-}
-
-void AudioModelFixture::editSettings(const QStringList& statements) const {
-    SettingsFile::execute(settingsFile(), statements);
-}
-
-QString AudioModelFixture::aboutSettingsFile(const QString& text) const {
-    return text + QStringLiteral("\n\nSettings file: ") + settingsFile();
 }
 
 ChoiceControl& AudioModelFixture::audioChoice(const QString& name) const {

@@ -29,16 +29,6 @@ protected:
     static QString storeVideo(const char* codes, bool split);
     static QString refuseAudioUpdates();
 
-    // Ends the current run, removes the settings file and starts again: the file is created
-    // with its default rows and the whole first start runs.
-    void startWithNewSettingsFile();
-    // Quits and starts again on the same settings file; the line and the messages hold that
-    // start's only.
-    void restart();
-    void editSettings(const QStringList& statements) const;
-    // A message about the settings file as the panel words it: the reason, then the file.
-    QString aboutSettingsFile(const QString& text) const;
-
     // An audio choice by its object name, "AmpAudio.PC2".
     ChoiceControl& audioChoice(const QString& name) const;
 };

@@ -97,7 +97,7 @@ TEST_F(DamagedSettingsStartTest, WhatIsMissingIsPutBackAndEveryValueIsCheckedBef
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startOnNewSettingsFile();
+        startWithNewSettingsFile();
         stop();
         if (c.statements == QStringList{"<empty>"})
             emptyTheFile();

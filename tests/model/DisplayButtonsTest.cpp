@@ -1,6 +1,6 @@
+#include "ModelFixture.h"
 #include "ModelReadout.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -39,7 +39,7 @@ enum Selectors { Amp = 1, PC = 2, AudioA = 4, AudioB = 8 };
 const std::array<const char*, 4> kSelectorNames = {"AmpAudio", "PCAudio", "ZoneAAudio",
                                                    "ZoneBAudio"};
 
-class DisplayButtonsTest : public VideoFixture {
+class DisplayButtonsTest : public ModelFixture {
 protected:
     ButtonControl& button(VideoDisplay display, VideoSource source) const {
         return panel->video().sourceButton(display, source);

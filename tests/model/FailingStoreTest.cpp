@@ -47,7 +47,7 @@ TEST_F(FailingStoreTest, ARefusedUpdateIsShownOnceAndRolledBackAndTheCommandStil
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startOnNewSettingsFile();
+        startWithNewSettingsFile();
         editSettings({QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN "
                                      "SELECT RAISE(ABORT, 'disk says no'); END")
                           .arg(c.table)});
@@ -81,7 +81,7 @@ TEST_F(FailingStoreTest, ARestoreOrAResetOverARefusingFileIsReportedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startOnNewSettingsFile();
+        startWithNewSettingsFile();
         QStringList refusals;
         for (const char* table : {"Video", "Audio", "PortZone"}) {
             for (const char* change : {"UPDATE", "DELETE", "INSERT"})

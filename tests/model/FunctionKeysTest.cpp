@@ -1,11 +1,11 @@
+#include "ModelFixture.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/ButtonControl.h"
 #include "model/VideoPanel.h"
 
 namespace {
 
-using FunctionKeysTest = VideoFixture;
+using FunctionKeysTest = ModelFixture;
 
 TEST_F(FunctionKeysTest, EveryHeldFunctionKeyPressesItsButton) {
     struct Case {

@@ -7,6 +7,7 @@
 #include "device/PanelSession.h"
 #include "model/ControlPanel.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,16 +33,34 @@ protected:
         app.reset();
         session.reset();
     }
-    // Starts on a new settings file with `statements` stored, as a second start would find
-    // it; the line and the messages hold that start's only.
-    void startWith(const QStringList& statements) {
+    // Ends the current run, removes the settings file and starts again: the file is created
+    // with its default rows and the whole first start runs.
+    void startWithNewSettingsFile() {
         stop();
         QFile::remove(settingsFile());
         start();
-        SettingsFile::execute(settingsFile(), statements);
+    }
+    // Quits and starts again on the same settings file; the line and the messages hold that
+    // start's only.
+    void restart() {
         test.line.clear();
         test.dialogs.clear();
         start();
+    }
+    // Starts on a new settings file with `statements` stored, as a second start would find
+    // it; the line and the messages hold that start's only.
+    void startWith(const QStringList& statements) {
+        startWithNewSettingsFile();
+        editSettings(statements);
+        restart();
+    }
+    // Changes the stored rows behind the panel's back.
+    void editSettings(const QStringList& statements) const {
+        SettingsFile::execute(settingsFile(), statements);
+    }
+    // A message about the settings file as the panel words it: the reason, then the file.
+    QString aboutSettingsFile(const QString& text) const {
+        return text + QStringLiteral("\n\nSettings file: ") + settingsFile();
     }
 
     QString settingsFile() const {

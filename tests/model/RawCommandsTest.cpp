@@ -1,10 +1,10 @@
+#include "ModelFixture.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/ChoiceControl.h"
 
 namespace {
 
-using RawCommandsTest = VideoFixture;
+using RawCommandsTest = ModelFixture;
 
 // What the operator types in the manual command window goes out exactly as typed.
 TEST_F(RawCommandsTest, ARawCommandIsSentExactlyAsGivenAndNothingIsStored) {

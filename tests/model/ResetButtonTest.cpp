@@ -1,5 +1,5 @@
+#include "ModelFixture.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/ButtonControl.h"
 #include "model/IRPanel.h"
 #include "model/StatusLine.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using ResetButtonTest = VideoFixture;
+using ResetButtonTest = ModelFixture;
 
 TEST_F(ResetButtonTest, ResetPutsTheStatusLineBackAndSendsTheStoredStateAgain) {
     start();

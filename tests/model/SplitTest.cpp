@@ -1,6 +1,6 @@
+#include "ModelFixture.h"
 #include "ModelReadout.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "device/PanelSession.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
@@ -16,7 +16,7 @@ using namespace ModelReadout;
 
 namespace {
 
-class SplitTest : public VideoFixture {
+class SplitTest : public ModelFixture {
 protected:
     VideoPanel& video() const { return panel->video(); }
     ButtonControl& zoneA(VideoSource source) const {

@@ -1,6 +1,6 @@
+#include "ModelFixture.h"
 #include "ModelReadout.h"
 #include "Printing.h"
-#include "VideoFixture.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
 #include "model/StatusLine.h"
@@ -11,7 +11,7 @@ using namespace ModelReadout;
 
 namespace {
 
-class StartWithoutVideoRowTest : public VideoFixture {
+class StartWithoutVideoRowTest : public ModelFixture {
 protected:
     // A start repairs an emptied table; the row can still vanish while the panel runs, and
     // the next restore (the Reset button) then falls back to the fixed defaults.
