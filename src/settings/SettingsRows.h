@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
+#include <optional>
 
 // The rows of the settings file as the panel uses them, their values already checked against
 // their columns' sets.
@@ -28,6 +30,8 @@ struct RoutingRow {
     QString zoneB;
     QString avSource;
     bool split = false;
+
+    bool operator==(const RoutingRow&) const = default;
 };
 
 struct AudioRow {
@@ -44,4 +48,27 @@ struct PortZoneRow {
     std::array<bool, 8> inZoneA{};
 
     bool operator==(const PortZoneRow&) const = default;
+};
+
+// A scene: the whole state the panel sends to the device. Zone B's code and audio choice are
+// its own even while the zones are joined; they wait for the next split as the panel's do.
+struct SceneState {
+    RoutingRow routing;
+    int scaler = 0;
+    bool microphone = false;
+    AudioRow audio;
+    PortZoneRow ports;
+
+    bool operator==(const SceneState&) const = default;
+};
+
+// A scene as the settings file keeps it. A row that does not hold a valid state is damaged: it
+// has no state, cannot be recalled and says why.
+struct SceneRow {
+    qint64 id = 0; // the row's own id in the file
+    QString name;
+    std::optional<SceneState> state;
+    QString damage; // empty for a whole row
+
+    bool operator==(const SceneRow&) const = default;
 };
