@@ -93,11 +93,37 @@ std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored) 
             return QVariant(false);
         return std::nullopt;
     case ValueSet::PortIndex:
+    case ValueSet::Position:
         return isIndex(value) ? std::optional<QVariant>(value.toInt()) : std::nullopt;
+    case ValueSet::SceneName:
+        return QVariant(value);
     case ValueSet::PortLocation:
         break;
     }
     return std::nullopt;
+}
+
+QString describe(ValueSet values) {
+    switch (values) {
+    case ValueSet::DisplayCode:
+        return QStringLiteral("a display code (1, 2, 3 or 5)");
+    case ValueSet::AudioCode:
+        return QStringLiteral("an audio code (1 to 4)");
+    case ValueSet::AVSourceCommand:
+        return QStringLiteral("an A/V source (A1 to A4)");
+    case ValueSet::ScalerIndex:
+        return QStringLiteral("a scaler row (0 to 3)");
+    case ValueSet::Boolean:
+        return QStringLiteral("true or false");
+    case ValueSet::PortIndex:
+    case ValueSet::Position:
+        return QStringLiteral("a whole number, 0 or more");
+    case ValueSet::PortLocation:
+        return QStringLiteral("a device path");
+    case ValueSet::SceneName:
+        break;
+    }
+    return QStringLiteral("a name");
 }
 
 } // namespace SettingsSchema

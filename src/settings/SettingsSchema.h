@@ -27,6 +27,8 @@ enum class ValueSet {
     Boolean,         // 0 or 1 (true or false as text from older hands)
     PortIndex,       // 0 or more
     PortLocation,    // a device path, or empty for none
+    Position,        // 0 or more: a scene's place in the order
+    SceneName,       // any text; the scenes' own rule says more
 };
 
 struct ColumnRule {
@@ -95,6 +97,44 @@ inline const QList<Table> kTables = {
        ValueSet::PortLocation}},
      false},
 };
+
+// The scenes, one row each, in the order of Position. Not one of kTables: those hold one row each
+// and go back to their defaults on a reset, which leaves the scenes alone.
+inline const Table kScenes = {
+    QStringLiteral("Scenes"),
+    QStringLiteral(
+        "create table Scenes (Name String, Position Integer, Monitor String, Projector "
+        "String, ZoneA String, ZoneB String, AVSource String, Split Boolean, Scaler "
+        "Integer, Microphone Boolean, AudioOn Boolean, Amp String, PC String, AudioZoneA "
+        "String, AudioZoneB String, P1 Boolean, P2 Boolean, P3 Boolean, P4 Boolean, P5 "
+        "Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"),
+    {{QStringLiteral("Name"), QStringLiteral("String"), {}, ValueSet::SceneName},
+     {QStringLiteral("Position"), QStringLiteral("Integer"), 0, ValueSet::Position},
+     {QStringLiteral("Monitor"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
+     {QStringLiteral("Projector"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
+     {QStringLiteral("ZoneA"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
+     {QStringLiteral("ZoneB"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
+     {QStringLiteral("AVSource"), QStringLiteral("String"), {}, ValueSet::AVSourceCommand},
+     {QStringLiteral("Split"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("Scaler"), QStringLiteral("Integer"), {}, ValueSet::ScalerIndex},
+     {QStringLiteral("Microphone"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("AudioOn"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("Amp"), QStringLiteral("String"), {}, ValueSet::AudioCode},
+     {QStringLiteral("PC"), QStringLiteral("String"), {}, ValueSet::AudioCode},
+     {QStringLiteral("AudioZoneA"), QStringLiteral("String"), {}, ValueSet::AudioCode},
+     {QStringLiteral("AudioZoneB"), QStringLiteral("String"), {}, ValueSet::AudioCode},
+     {QStringLiteral("P1"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P2"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P3"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P4"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P5"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P6"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P7"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
+     {QStringLiteral("P8"), QStringLiteral("Boolean"), {}, ValueSet::Boolean}},
+    false};
+
+// A value set in words, for a message: "a display code (1, 2, 3 or 5)".
+QString describe(ValueSet values);
 
 // The three tables of earlier releases, made in this order on a first start.
 QStringList createStatements();
