@@ -6,10 +6,13 @@
 #include "model/ChoiceControl.h"
 #include "model/IRPanel.h"
 #include "model/PortZonePanel.h"
+#include "model/ScenePanel.h"
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
 #include "model/VideoPanel.h"
 #include "protocol/KelvaneProtocol.h"
+
+#include <algorithm>
 
 namespace {
 enum SetupRow { ChangeSerialPort = 0, ResetDatabase = 1, EnterIRLearningMode = 2 };
@@ -20,11 +23,12 @@ const QString kResetQuestion = QStringLiteral("You are about to reset the Tavrel
 
 ControlPanel::ControlPanel(PanelSession& session, QObject* parent)
     : QObject(parent), mSession(session), mVideo(nullptr), mAudio(nullptr), mPorts(nullptr),
-      mStatus(new StatusLine(this)), mIR(nullptr) {
+      mStatus(new StatusLine(this)), mIR(nullptr), mScenes(nullptr) {
     mVideo = new VideoPanel(*this);
     mAudio = new AudioPanel(*this);
     mPorts = new PortZonePanel(*this);
     mIR = new IRPanel(*this);
+    mScenes = new ScenePanel(*this);
     mMicOn = new ChoiceControl(QStringLiteral("MicOn"), mMicrophone, this);
     mMicOff = new ChoiceControl(QStringLiteral("MicOff"), mMicrophone, this);
     mMicOff->setValue(true);
@@ -52,6 +56,7 @@ ControlPanel::~ControlPanel() {
 }
 
 void ControlPanel::start() {
+    mScenes->reload();
     mSession.serialPort = mSession.platform().newSerialPort();
     mSession.portIndex = mSession.settings->serialPortIndex().value_or(0);
     mSession.portLocation = mSession.settings->serialPortLocation().value_or(QString());
@@ -143,10 +148,30 @@ void ControlPanel::changeSerialPort(const QPoint& menuAt) {
     const std::optional<int> chosen = mSession.platform().dialogs.popupMenu(menuAt, entries);
     if (!chosen)
         return;
-    mSession.portIndex = *chosen;
     // The port is opened by where it is, not by its place in a list that may have changed
     // while the menu was up.
-    mSession.portLocation = ports.value(*chosen).systemLocation;
+    switchSerialPort(*chosen, ports.value(*chosen).systemLocation);
+}
+
+void ControlPanel::useSerialPort(const QString& location) {
+    const QList<SerialPortList::Entry> ports = mSession.platform().serialPorts.ports();
+    const auto found = std::find_if(ports.begin(), ports.end(), [&location](const auto& port) {
+        return port.systemLocation == location;
+    });
+    if (found == ports.end()) {
+        mSession.platform().dialogs.message(
+            QStringLiteral("The serial port %1 is not on this computer; the panel keeps its port.")
+                .arg(location));
+        return;
+    }
+    if (mSession.serialPort && mSession.serialPort->open())
+        mSession.serialPort->close();
+    switchSerialPort(static_cast<int>(found - ports.begin()), location);
+}
+
+void ControlPanel::switchSerialPort(int index, const QString& location) {
+    mSession.portIndex = index;
+    mSession.portLocation = location;
     if (!mSession.serialPort)
         mSession.serialPort = mSession.platform().newSerialPort();
     const bool opened = mSession.openSerialPort();

@@ -14,6 +14,7 @@ class ChoiceControl;
 class IRPanel;
 class PanelSession;
 class PortZonePanel;
+class ScenePanel;
 class StatusLine;
 class VideoPanel;
 struct VideoRow;
@@ -38,6 +39,7 @@ public:
     PortZonePanel& ports() const { return *mPorts; }
     StatusLine& status() const { return *mStatus; }
     IRPanel& ir() const { return *mIR; }
+    ScenePanel& scenes() const { return *mScenes; }
     ChoiceControl& microphoneOn() const { return *mMicOn; }
     ChoiceControl& microphoneOff() const { return *mMicOff; }
     ButtonControl& resetButton() const { return *mReset; }
@@ -57,6 +59,9 @@ public:
     void functionKeysDown();
     // The function keys and the buttons they press.
     QList<std::pair<int, ButtonControl*>> shortcuts() const;
+    // Opens the serial port at this system location, when this computer has it, and keeps it
+    // as the chosen port.
+    void useSerialPort(const QString& location);
     // The RS-232 window's text goes to the device untouched.
     void sendRaw(const QString& text);
 
@@ -64,6 +69,7 @@ private:
     void microphoneAction(bool on);
     void resetAction();
     void changeSerialPort(const QPoint& menuAt);
+    void switchSerialPort(int index, const QString& location);
     void resetDatabase();
     // The panel properties from the stored Video row.
     void takeStoredVideo(const VideoRow& video);
@@ -75,6 +81,7 @@ private:
     PortZonePanel* mPorts;
     StatusLine* mStatus;
     IRPanel* mIR;
+    ScenePanel* mScenes;
     ChoiceGroup mMicrophone;
     ChoiceControl* mMicOn;
     ChoiceControl* mMicOff;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsError.h"
 #include "settings/SettingsRows.h"
 
 #include <QList>
@@ -61,6 +62,8 @@ signals:
 private:
     const SceneRow* find(qint64 id) const;
     const SceneRow* findByName(const QString& name) const;
+    // Shows a failed store's message and reads the scenes again; true when it was stored.
+    bool stored(const std::optional<SettingsError>& error);
 
     ControlPanel& mPanel;
     QList<SceneRow> mScenes;

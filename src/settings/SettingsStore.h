@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SceneStore.h"
 #include "settings/SettingsDatabase.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsRows.h"
@@ -20,6 +21,7 @@ public:
 
     // Opening, creating and checking the file at the start.
     SettingsStartup startup() { return SettingsStartup(mDb); }
+    SceneStore scenes() { return SceneStore(mDb); }
 
     std::optional<VideoRow> video();
     std::optional<AudioRow> audio();
