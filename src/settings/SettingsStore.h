@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SceneStore.h"
 #include "settings/SettingsDatabase.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsRows.h"
@@ -20,6 +21,8 @@ public:
 
     // Opening, creating and checking the file at the start.
     SettingsStartup startup() { return SettingsStartup(mDb); }
+    // The scenes the operator saved, a table of many rows with a store of its own.
+    SceneStore scenes() { return SceneStore(mDb); }
 
     std::optional<VideoRow> video();
     std::optional<AudioRow> audio();
