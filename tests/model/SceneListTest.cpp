@@ -75,6 +75,7 @@ TEST_F(SceneListTest, ASavedSceneIsOneRowThatARestartRecallsByItsPlace) {
 
 TEST_F(SceneListTest, NamesHaveOneToFortyPrintableCharacters) {
     start();
+    ASSERT_TRUE(scenes().saveCurrentAs("Service"));
     const struct {
         QString name;
         QString message; // empty: saved

@@ -81,7 +81,7 @@ TEST_F(SceneRecallTest, PressesOnlyWhatDiffersInTheFixedOrderAndStoresAsClicksDo
              s.audio = {true, "2", "4", "1", "1"};
          },
          commandList({"O2444", "O2414"}) << "O2411"},
-        {"audio matrix off", audioOn, {}, commandList({"O1444", "O1444", "O1444"})},
+        {"audio matrix off", audioOn, {}, times(4, "O1444")},
         {"microphone", {}, [](SceneState& s) { s.microphone = true; }, commandList({"M1"})},
         {"two port zones",
          {},
@@ -101,7 +101,7 @@ TEST_F(SceneRecallTest, PressesOnlyWhatDiffersInTheFixedOrderAndStoresAsClicksDo
          changeEverything,
          {},
          commandList({"V3211", "O2133", "V3255", "V1255", "V1555", "A1", "V1555", "R1", "O1133",
-                      "O1433", "O1443", "M2"})
+                      "O1433", "O1443", "O1444", "M2"})
              << portZoneCommand(0xE0) << portZoneCommand(0xF0)},
     };
     for (const Case& each : cases) {
