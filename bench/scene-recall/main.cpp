@@ -30,7 +30,6 @@ using BenchClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr double kCommandWait = 0.010;
-constexpr double kMomentaryPush = 0.52; // what holding the scaler button would add
 
 void fail(const char* message) {
     std::fprintf(stderr, "scene-recall-bench: %s\n", message);
@@ -191,10 +190,15 @@ int main(int argc, char* argv[]) {
     panel.start();
     device.takeWhenQuiet();
 
-    std::vector<double> there;
-    std::vector<double> back;
-    int commandsThere = 0;
-    int commandsBack = 0;
+    // Each recall against its own commands' waits: the first one there sends the audio choices
+    // the matrix brings back and then the scene's; later ones find the scene's stored already.
+    struct Recall {
+        double took;
+        int commands;
+        double ratio() const { return took / (kCommandWait * commands); }
+    };
+    std::vector<Recall> there;
+    std::vector<Recall> back;
     double idleRecall = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const bool toEverything : {true, false}) {
@@ -202,9 +206,9 @@ int main(int argc, char* argv[]) {
             const auto called = BenchClock::now();
             panel.scenes().recallState(target);
             const DeviceEnd::Received received = device.takeWhenQuiet();
-            const double took = Seconds(received.lastAt - called).count();
-            (toEverything ? there : back).push_back(took);
-            (toEverything ? commandsThere : commandsBack) = commandCount(received.bytes);
+            (toEverything ? there : back)
+                .push_back(
+                    {Seconds(received.lastAt - called).count(), commandCount(received.bytes)});
         }
         // The scene the panel is in: nothing to send, nothing to wait for.
         const auto called = BenchClock::now();
@@ -212,21 +216,33 @@ int main(int argc, char* argv[]) {
         idleRecall = std::max(idleRecall, Seconds(BenchClock::now() - called).count());
     }
 
-    const auto line = [](const char* what, double took, int commands) {
-        const double reference = kCommandWait * commands;
-        std::printf("| %-34s | %8.3f s | %2d x 0.01 s = %.3f s | %5.3f | + push %.2f s: %5.3f |\n",
-                    what, took, commands, reference, took / reference, kMomentaryPush,
-                    took / (reference + kMomentaryPush));
-    };
-    std::printf("Load average before the run: see /proc/loadavg; %d rounds\n\n", rounds);
-    std::printf("| %-34s | %10s | %-24s | %5s | %-21s |\n", "recall", "median", "commands' waits",
-                "ratio", "bound with the push");
-    std::printf("|------------------------------------|------------|--------------------------|-------"
-                "|-----------------------|\n");
-    line("everything changed", median(there), commandsThere);
-    line("everything back", median(back), commandsBack);
-    line("everything changed, worst", *std::max_element(there.begin(), there.end()),
-         commandsThere);
+    std::printf("%d rounds; load average before the run: see the table above\n\n", rounds);
+    std::printf("| %-22s | %-9s | %-8s | %-22s | %-16s | %-3s |\n", "recall", "commands", "median",
+                "ratio to 0.01 s each", "bound", "met");
+    std::printf("|------------------------|-----------|----------|------------------------|-------"
+                "-----------|-----|\n");
+    for (const auto& [what, recalls] :
+         {std::pair<const char*, const std::vector<Recall>*>{"everything changed", &there},
+          std::pair<const char*, const std::vector<Recall>*>{"everything back", &back}}) {
+        std::vector<double> took;
+        std::vector<double> ratios;
+        int fewest = 1000;
+        int most = 0;
+        for (const Recall& each : *recalls) {
+            took.push_back(each.took);
+            ratios.push_back(each.ratio());
+            fewest = std::min(fewest, each.commands);
+            most = std::max(most, each.commands);
+        }
+        const double medianRatio = median(ratios);
+        const double worstRatio = *std::max_element(ratios.begin(), ratios.end());
+        // The scaler changes in both, so the bound allows its push; the recall chooses the row
+        // without holding the button, and is held to the commands' waits alone here.
+        std::printf("| %-22s | %2d to %-3d | %6.3f s | median %.3f, worst %.3f | <= 1.05 (+push) | "
+                    "%-3s |\n",
+                    what, fewest, most, median(took), medianRatio, worstRatio,
+                    medianRatio <= 1.05 ? "yes" : "no");
+    }
     std::printf("\nRecall of the scene the panel is in: nothing sent, at most %.3f ms.\n",
                 idleRecall * 1e3);
     return 0;
