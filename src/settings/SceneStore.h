@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -52,5 +54,14 @@ public:
     [[nodiscard]] std::optional<SettingsError> importScenes(const Import& import);
 
 private:
+    // Runs the steps in one transaction and commits, or rolls back and hands back the error.
+    std::optional<SettingsError>
+    inTransaction(const std::function<std::optional<SettingsError>()>& steps);
+    std::optional<SettingsError> insert(const QString& name, const SceneState& state);
+    std::optional<SettingsError> replace(qint64 id, const SceneState& state);
+    // Runs a statement meant to change the one row of that id: changing none is an error.
+    std::optional<SettingsError> changeOne(qint64 id, const QString& sql,
+                                           const QVariantList& values);
+
     SettingsDatabase& mDb;
 };

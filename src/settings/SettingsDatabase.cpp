@@ -192,6 +192,58 @@ bool SettingsDatabase::insertRow(const QString& table, const QList<Column>& colu
     return query && run(*query, columns);
 }
 
+std::optional<int> SettingsDatabase::change(const QString& sql, const QVariantList& values) {
+    QSqlQuery* query = prepared(sql);
+    if (!query)
+        return std::nullopt;
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i));
+    if (!query->exec()) {
+        recordError(query->lastError());
+        query->finish();
+        return std::nullopt;
+    }
+    const int changed = query->numRowsAffected();
+    query->finish();
+    return changed;
+}
+
+std::optional<QList<QSqlRecord>> SettingsDatabase::selectAll(const QString& sql,
+                                                             const QVariantList& values) {
+    // Not a kept statement: a table reshaped by hand since the last read must show its columns
+    // as they are now.
+    QSqlQuery query(QSqlDatabase::database(mConnectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        recordError(query.lastError());
+        return std::nullopt;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        recordError(query.lastError());
+        return std::nullopt;
+    }
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows << query.record();
+    if (query.lastError().isValid()) {
+        recordError(query.lastError());
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool SettingsDatabase::hasTable(const QString& table) const {
+    return QSqlDatabase::database(mConnectionName, false)
+        .tables()
+        .contains(table, Qt::CaseInsensitive);
+}
+
+QSqlRecord SettingsDatabase::columnsOf(const QString& table) const {
+    return QSqlDatabase::database(mConnectionName, false).record(table);
+}
+
 bool SettingsDatabase::run(QSqlQuery& query, const QList<Column>& columns) {
     for (int i = 0; i < columns.size(); ++i)
         query.bindValue(i, columns.at(i).second);

@@ -14,7 +14,9 @@
 // through updateFirstRow, every read through selectFirstRow; both work on the first row of a
 // selection and quietly do nothing with a table that has no row. What is read is checked:
 // a value outside its column's set is replaced by the column's default before anyone uses it.
-// A failure is handed back with the database's message, never shown from here.
+// A failure is handed back with the database's message, never shown from here. The scenes,
+// many rows in one table, are read whole and unchecked through selectAll: their store says
+// what is wrong with a row instead of mending it.
 class SettingsDatabase {
 public:
     using Column = SettingsSchema::Column;
@@ -51,6 +53,14 @@ public:
     QStringList takeReplacedColumns();
     // Inserts one row with bound values.
     bool insertRow(const QString& table, const QList<Column>& columns);
+    // Runs a statement with the values bound in order: the number of rows it changed, or
+    // nothing when it failed.
+    std::optional<int> change(const QString& sql, const QVariantList& values);
+    // Every row of the selection as stored, unchecked, or nothing when it fails.
+    std::optional<QList<QSqlRecord>> selectAll(const QString& sql, const QVariantList& values = {});
+    bool hasTable(const QString& table) const;
+    // The table's columns, none when it is missing.
+    QSqlRecord columnsOf(const QString& table) const;
     bool commit();
     bool rollback();
 

@@ -21,6 +21,7 @@ public:
 
     // Opening, creating and checking the file at the start.
     SettingsStartup startup() { return SettingsStartup(mDb); }
+    // The scenes the operator saved, a table of many rows with a store of its own.
     SceneStore scenes() { return SceneStore(mDb); }
 
     std::optional<VideoRow> video();
