@@ -194,7 +194,7 @@ TEST_F(ManageScenesWindowTest, SaveCurrentOverAsksAndMendsADamagedScene) {
     clickRow(1);
     test.dialogs.answerQuestion(Dialogs::Answer::No);
     QTest::mouseClick(button("SaveCurrentOver"), Qt::LeftButton);
-    EXPECT_EQ(storedDisplays("Concert"), "9 5 5 5");
+    EXPECT_EQ(storedDisplays("Concert"), "9 5 1 5");
 
     test.dialogs.answerQuestion(Dialogs::Answer::Yes);
     QTest::mouseClick(button("SaveCurrentOver"), Qt::LeftButton);
@@ -203,8 +203,8 @@ TEST_F(ManageScenesWindowTest, SaveCurrentOverAsksAndMendsADamagedScene) {
     EXPECT_EQ(test.dialogs.questions().at(1).text,
               "Replace the scene \"Concert\" with the panel's current state?");
     EXPECT_EQ(test.dialogs.questions().at(1).defaultButton, Dialogs::Answer::No);
-    // The panel is where Film left it.
-    EXPECT_EQ(storedDisplays("Concert"), "3 2 1 1");
+    // The panel is where Film left it; joined, Zone B keeps its own code for the next split.
+    EXPECT_EQ(storedDisplays("Concert"), "3 2 1 5");
     EXPECT_EQ(listed(), (QStringList{"Lecture", "Concert", "Film"}));
     EXPECT_EQ(selected(), "Concert");
     EXPECT_TRUE(button("RecallScene")->isEnabled());

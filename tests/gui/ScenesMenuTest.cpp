@@ -155,8 +155,9 @@ TEST_F(ScenesMenuTest, SaveCurrentAsSceneAsksForANameAndSavesItTrimmed) {
     EXPECT_EQ(test.dialogs.textRequests().at(0).label, "Scene name:");
     EXPECT_EQ(test.dialogs.textRequests().at(0).initial, "");
     EXPECT_EQ(storedNames(), QStringList{"Morning Service"});
-    EXPECT_EQ(storedDisplays("Morning Service"), "1 5 2 2");
-    EXPECT_EQ(menuLines().at(2), "Morning Service [Ctrl+1]");
+    // Joined, Zone B keeps its own code for the next split.
+    EXPECT_EQ(storedDisplays("Morning Service"), "1 5 2 5");
+    EXPECT_EQ(menuLines().at(2), "Morning Service [Ctrl+1] (checked)");
 
     // Cancelled, nothing is saved.
     item("SaveScene")->trigger();
@@ -215,7 +216,7 @@ TEST_F(ScenesMenuTest, ExportAndImportReachTheScenesThroughTheChosenFile) {
     EXPECT_EQ(test.dialogs.fileRequests().at(0).filter, "Scenes (*.json)");
     EXPECT_FALSE(test.dialogs.fileRequests().at(0).forSaving);
     EXPECT_EQ(storedNames(), (QStringList{"Lecture", "Film"}));
-    EXPECT_EQ(storedDisplays("Film"), "1 2 1 1");
+    EXPECT_EQ(storedDisplays("Film"), "1 2 1 5");
     // The device state went into the file and the serial port did not.
     ASSERT_EQ(test.dialogs.questions().size(), 1);
     EXPECT_TRUE(test.dialogs.questions().at(0).text.startsWith("The file holds a device state."));
