@@ -11,7 +11,7 @@ build=${BUILD_DIR:-"$root/build-bench"}
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target tavrel tavrel-bench bench-bare-window >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tavrel tavrel-bench bench-bare-window scene-recall-bench >/dev/null
 
 # The panel asks the update server at every start; without a network of its own that check
 # fails at once, so the figures hold no server's time and nothing leaves the machine.
@@ -30,3 +30,8 @@ echo
 # A screen larger than the panel, so that its whole window is on it.
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "${isolated[@]}" "$build/bin/tavrel-bench" --bin "$build/bin" "$@"
+
+# A scene recall that changes everything: the model on the real clock and a real serial port,
+# timed at the device's end of a pseudo-terminal.
+echo
+"$build/bin/scene-recall-bench"

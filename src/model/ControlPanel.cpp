@@ -12,8 +12,6 @@
 #include "model/VideoPanel.h"
 #include "protocol/KelvaneProtocol.h"
 
-#include <algorithm>
-
 namespace {
 enum SetupRow { ChangeSerialPort = 0, ResetDatabase = 1, EnterIRLearningMode = 2 };
 
@@ -153,20 +151,23 @@ void ControlPanel::changeSerialPort(const QPoint& menuAt) {
     switchSerialPort(*chosen, ports.value(*chosen).systemLocation);
 }
 
-void ControlPanel::useSerialPort(const QString& location) {
+void ControlPanel::useSerialPort(int index, const QString& location) {
     const QList<SerialPortList::Entry> ports = mSession.platform().serialPorts.ports();
-    const auto found = std::find_if(ports.begin(), ports.end(), [&location](const auto& port) {
-        return port.systemLocation == location;
-    });
-    if (found == ports.end()) {
+    // By where it is when the location is known, as a start finds it.
+    qsizetype found = location.isEmpty() && index < ports.size() ? index : -1;
+    for (qsizetype each = 0; found < 0 && each < ports.size(); ++each) {
+        if (!location.isEmpty() && ports.at(each).systemLocation == location)
+            found = each;
+    }
+    if (found < 0) {
         mSession.platform().dialogs.message(
             QStringLiteral("The serial port %1 is not on this computer; the panel keeps its port.")
-                .arg(location));
+                .arg(location.isEmpty() ? QString::number(index + 1) : location));
         return;
     }
     if (mSession.serialPort && mSession.serialPort->open())
         mSession.serialPort->close();
-    switchSerialPort(static_cast<int>(found - ports.begin()), location);
+    switchSerialPort(static_cast<int>(found), location);
 }
 
 void ControlPanel::switchSerialPort(int index, const QString& location) {

@@ -59,9 +59,9 @@ public:
     void functionKeysDown();
     // The function keys and the buttons they press.
     QList<std::pair<int, ButtonControl*>> shortcuts() const;
-    // Opens the serial port at this system location, when this computer has it, and keeps it
-    // as the chosen port.
-    void useSerialPort(const QString& location);
+    // Opens the serial port at this system location (without one, at this place in the list),
+    // when this computer has it, and keeps it as the chosen port.
+    void useSerialPort(int index, const QString& location);
     // The RS-232 window's text goes to the device untouched.
     void sendRaw(const QString& text);
 

@@ -313,6 +313,13 @@ std::optional<SceneState> storedDeviceState(SettingsStore& settings) {
 }
 } // namespace
 
+namespace {
+QString portName(const SceneFileContent::SerialPort& port) {
+    return port.location.isEmpty() ? QStringLiteral("number %1").arg(port.index + 1)
+                                   : port.location;
+}
+} // namespace
+
 bool ScenePanel::exportTo(const QString& path, ExportParts parts) {
     PanelSession& session = mPanel.session();
     SceneFileContent content;
@@ -391,7 +398,7 @@ bool ScenePanel::importFrom(const QString& path) {
         takePort = dialogs.question(kImportTitle,
                                     QStringLiteral("The file names the serial port %1.\r\rUse "
                                                    "that port from now on?")
-                                        .arg(content.serialPort->location),
+                                        .arg(portName(*content.serialPort)),
                                     Dialogs::Answer::No) == Dialogs::Answer::Yes;
     }
     bool takeState = false;
@@ -405,7 +412,7 @@ bool ScenePanel::importFrom(const QString& path) {
     if (!stored(session.settings->scenes().importScenes(import)))
         return false;
     if (takePort)
-        mPanel.useSerialPort(content.serialPort->location);
+        mPanel.useSerialPort(content.serialPort->index, content.serialPort->location);
     if (takeState)
         recallState(*content.deviceState);
     return true;

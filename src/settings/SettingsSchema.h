@@ -103,12 +103,12 @@ inline const QList<Table> kTables = {
 inline const Table kScenes = {
     QStringLiteral("Scenes"),
     QStringLiteral(
-        "create table Scenes (Name String, Position Integer, Monitor String, Projector "
+        "create table Scenes (Name Text, Position Integer, Monitor String, Projector "
         "String, ZoneA String, ZoneB String, AVSource String, Split Boolean, Scaler "
         "Integer, Microphone Boolean, AudioOn Boolean, Amp String, PC String, AudioZoneA "
         "String, AudioZoneB String, P1 Boolean, P2 Boolean, P3 Boolean, P4 Boolean, P5 "
         "Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"),
-    {{QStringLiteral("Name"), QStringLiteral("String"), {}, ValueSet::SceneName},
+    {{QStringLiteral("Name"), QStringLiteral("Text"), {}, ValueSet::SceneName},
      {QStringLiteral("Position"), QStringLiteral("Integer"), 0, ValueSet::Position},
      {QStringLiteral("Monitor"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
      {QStringLiteral("Projector"), QStringLiteral("String"), {}, ValueSet::DisplayCode},

@@ -55,7 +55,7 @@ const QString kHallValues =
                    "0, 1");
 
 const QString kCreateScenes = QStringLiteral(
-    "CREATE TABLE Scenes (Name String, Position Integer, Monitor String, Projector String, ZoneA "
+    "CREATE TABLE Scenes (Name Text, Position Integer, Monitor String, Projector String, ZoneA "
     "String, ZoneB String, AVSource String, Split Boolean, Scaler Integer, Microphone Boolean, "
     "AudioOn Boolean, Amp String, PC String, AudioZoneA String, AudioZoneB String, P1 Boolean, P2 "
     "Boolean, P3 Boolean, P4 Boolean, P5 Boolean, P6 Boolean, P7 Boolean, P8 Boolean)");
@@ -277,16 +277,20 @@ TEST_F(SceneStoreTest, WritesToAFileWithoutScenesOtherThanAddingFailAndMakeNoTab
 TEST_F(SceneStoreTest, NamesAreStoredLiterallyNeverAsSql) {
     const QString name = QStringLiteral("Bob's'); DROP TABLE Video; --");
     const QString other = QStringLiteral("\" OR 1=1; DELETE FROM Scenes; --");
+    // Text that SQLite would take for a number in a column without text affinity.
+    const QString numberLike = QStringLiteral("007");
 
     ASSERT_FALSE(store().add(name, kHall));
     ASSERT_FALSE(store().add("Chapel", kChapel));
     ASSERT_FALSE(store().rename(2, other));
+    ASSERT_FALSE(store().add(numberLike, kHall));
 
-    EXPECT_EQ(rows(),
-              (QList<QStringList>{row(name, 0, kHallColumns), row(other, 1, kChapelColumns)}));
+    EXPECT_EQ(rows(), (QList<QStringList>{row(name, 0, kHallColumns), row(other, 1, kChapelColumns),
+                                          row(numberLike, 2, kHallColumns)}));
     EXPECT_EQ(rows("Video").size(), 1);
     EXPECT_EQ(store().scenes().scenes,
-              (QList<SceneRow>{whole(1, name, kHall), whole(2, other, kChapel)}));
+              (QList<SceneRow>{whole(1, name, kHall), whole(2, other, kChapel),
+                               whole(3, numberLike, kHall)}));
 }
 
 // Rows as a person with an SQLite shell might leave them. Each damaged row says why and has no
