@@ -115,6 +115,13 @@ public:
     }
     std::optional<int> popupMenu(const QPoint&, const QList<MenuEntry>&) override { return {}; }
     void showModal(QDialog*) override {}
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return {}; }
 };
 
 class NoKeys final : public KeyState {
@@ -221,12 +228,12 @@ int main(int argc, char* argv[]) {
     std::printf("Load average before the run: see /proc/loadavg; %d rounds\n\n", rounds);
     std::printf("| %-34s | %10s | %-24s | %5s | %-21s |\n", "recall", "median", "commands' waits",
                 "ratio", "bound with the push");
-    std::printf("|------------------------------------|------------|--------------------------|-------"
-                "|-----------------------|\n");
+    std::printf(
+        "|------------------------------------|------------|--------------------------|-------"
+        "|-----------------------|\n");
     line("everything changed", median(there), commandsThere);
     line("everything back", median(back), commandsBack);
-    line("everything changed, worst", *std::max_element(there.begin(), there.end()),
-         commandsThere);
+    line("everything changed, worst", *std::max_element(there.begin(), there.end()), commandsThere);
     std::printf("\nRecall of the scene the panel is in: nothing sent, at most %.3f ms.\n",
                 idleRecall * 1e3);
     return 0;
