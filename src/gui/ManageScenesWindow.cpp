@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -25,6 +26,9 @@ ManageScenesWindow::ManageScenesWindow(ScenePanel& scenes, Dialogs& dialogs, QWi
     mList->setObjectName(QStringLiteral("SceneList"));
     mList->setAccessibleName(QStringLiteral("Scenes"));
     mList->setSelectionMode(QAbstractItemView::SingleSelection);
+    mList->setSpacing(2);
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, mList);
+    mList->setIconSize(QSize(iconSide, iconSide));
     mDamageNote->setObjectName(QStringLiteral("DamageNote"));
     mDamageNote->setAccessibleName(QStringLiteral("Why the scene is damaged"));
     mDamageNote->setWordWrap(true);
@@ -88,12 +92,17 @@ void ManageScenesWindow::showScenes() {
     {
         const QSignalBlocker quiet(mList);
         mList->clear();
+        // Whole scenes get an empty icon, so that every name starts where a damaged one does.
+        QPixmap blank(mList->iconSize());
+        blank.fill(Qt::transparent);
+        const QIcon whole(blank);
+        const QIcon damaged = style()->standardIcon(QStyle::SP_MessageBoxWarning);
         for (const SceneRow& scene : mScenes.scenes()) {
-            auto* item = new QListWidgetItem(scene.name, mList);
+            auto* item = new QListWidgetItem(whole, scene.name, mList);
             item->setData(Qt::UserRole, scene.id);
             if (!scene.state) {
                 item->setText(QStringLiteral("%1 (damaged)").arg(scene.name));
-                item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                item->setIcon(damaged);
                 item->setToolTip(scene.damage);
             }
             if (kept && scene.id == keptId)
