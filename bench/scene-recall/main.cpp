@@ -114,6 +114,13 @@ public:
     }
     std::optional<int> popupMenu(const QPoint&, const QList<MenuEntry>&) override { return {}; }
     void showModal(QDialog*) override {}
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return {}; }
 };
 
 class NoKeys final : public KeyState {

@@ -12,6 +12,7 @@
 class AudioMatrixSwitch;
 class ControlPanel;
 class IRControlWindow;
+class ManageScenesWindow;
 class AudioSelector;
 class PictureCanvas;
 class Pictures;
@@ -97,7 +98,8 @@ struct ControlPanelWidgets {
 
 // The operator's control panel on screen: every control of the panel model drawn at its design
 // place, the menu bar, the function keys, and the windows the panel opens (IR panel, RS-232,
-// About, updates). The behaviour lives in the model; this window shows it and forwards input.
+// About, updates, scenes). The behaviour lives in the model; this window shows it and forwards
+// input.
 class ControlPanelWindow : public ElasticWindow, private ControlPanelWidgets {
     Q_OBJECT
 
@@ -147,6 +149,10 @@ private:
     void nameControls();
     void bindLabels();
     void buildMenuBar();
+    void exportScenes();
+    void importScenes();
+    // The one Manage Scenes window, brought to the front.
+    void manageScenes();
     // Each button that a function key presses names its key in its tooltip.
     void nameShortcutKeys();
     // Learning wants the IR panel on screen.
@@ -160,4 +166,5 @@ private:
     QPointer<QDialog> mAboutWindow;
     UpdateServices mUpdates;
     QPointer<IRControlWindow> mIRControl;
+    QPointer<ManageScenesWindow> mScenesWindow;
 };

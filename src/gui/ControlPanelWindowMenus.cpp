@@ -1,17 +1,22 @@
-// The menu bar of the main window and its four commands.
+// The menu bar of the main window: the File menu's commands and the Scenes menu.
 
 #include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlPanelWindow.h"
+#include "gui/ExportScenesOptions.h"
 #include "gui/IRControlWindow.h"
+#include "gui/ManageScenesWindow.h"
+#include "gui/ScenesMenu.h"
 #include "gui/UpdateCheck.h"
 #include "model/ControlPanel.h"
+#include "model/ScenePanel.h"
 
 #include <QMenuBar>
 
 namespace {
 const QString kOpenIR = QStringLiteral("Open IR Control Window");
 const QString kCloseIR = QStringLiteral("Close IR Control Window");
+const QString kScenesFilter = QStringLiteral("Scenes (*.json)");
 } // namespace
 
 void ControlPanelWindow::buildMenuBar() {
@@ -35,6 +40,16 @@ void ControlPanelWindow::buildMenuBar() {
          &ControlPanelWindow::showAbout},
         {"OpenIR", kOpenIR, QKeySequence(Qt::CTRL | Qt::Key_I), QAction::NoRole,
          &ControlPanelWindow::toggleIRControl},
+        {"ExportScenes",
+         QStringLiteral("Export Scenes\u2026"),
+         {},
+         QAction::NoRole,
+         &ControlPanelWindow::exportScenes},
+        {"ImportScenes",
+         QStringLiteral("Import Scenes\u2026"),
+         {},
+         QAction::NoRole,
+         &ControlPanelWindow::importScenes},
         {"CheckUpdate",
          QStringLiteral("Check For Updates"),
          {},
@@ -52,6 +67,11 @@ void ControlPanelWindow::buildMenuBar() {
         action->setMenuRole(item.role);
         connect(action, &QAction::triggered, this, item.handler);
     }
+
+    auto* scenesMenu =
+        new ScenesMenu(mPanel.scenes(), mPanel.session().platform().dialogs, mainMenuBar);
+    mainMenuBar->addMenu(scenesMenu);
+    connect(scenesMenu, &ScenesMenu::manageWanted, this, &ControlPanelWindow::manageScenes);
 }
 
 QAction* ControlPanelWindow::menuItem(const QString& name) const {
@@ -90,4 +110,32 @@ void ControlPanelWindow::checkForUpdates() {
 
 void ControlPanelWindow::quitFromMenu() {
     close();
+}
+
+void ControlPanelWindow::exportScenes() {
+    Dialogs& dialogs = mPanel.session().platform().dialogs;
+    const std::optional<QString> path = dialogs.chooseSaveFile(
+        QStringLiteral("Export Scenes"), QStringLiteral("scenes.json"), kScenesFilter);
+    if (!path)
+        return;
+    ExportScenesOptions options(this);
+    dialogs.showModal(&options);
+    if (options.result() == QDialog::Accepted)
+        mPanel.scenes().exportTo(*path, options.parts());
+}
+
+void ControlPanelWindow::importScenes() {
+    const std::optional<QString> path = mPanel.session().platform().dialogs.chooseOpenFile(
+        QStringLiteral("Import Scenes"), kScenesFilter);
+    if (path)
+        mPanel.scenes().importFrom(*path);
+}
+
+void ControlPanelWindow::manageScenes() {
+    if (!mScenesWindow)
+        mScenesWindow =
+            new ManageScenesWindow(mPanel.scenes(), mPanel.session().platform().dialogs, this);
+    mScenesWindow->show();
+    mScenesWindow->raise();
+    mScenesWindow->activateWindow();
 }

@@ -31,4 +31,13 @@ public:
                                          const QList<MenuEntry>& entries) = 0;
     // Shows a window modally and returns when it has been closed.
     virtual void showModal(QDialog* window) = 0;
+    // One line of text asked for, the field holding `initial`; nothing when cancelled.
+    virtual std::optional<QString> askText(const QString& title, const QString& label,
+                                           const QString& initial) = 0;
+    // A file to write, offered as `suggestedName`; `filter` as Qt's file dialogs take it
+    // ("Scenes (*.json)"). Nothing when cancelled.
+    virtual std::optional<QString>
+    chooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) = 0;
+    // An existing file to read; nothing when cancelled.
+    virtual std::optional<QString> chooseOpenFile(const QString& title, const QString& filter) = 0;
 };

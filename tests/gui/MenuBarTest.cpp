@@ -26,17 +26,19 @@ protected:
     }
 };
 
-TEST_F(MenuBarTest, OneFileMenuWithFourCommands) {
-    const QList<QMenu*> menus = widget<QMenuBar>("MenuBar1")->findChildren<QMenu*>();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus.first()->title(), "&File");
+TEST_F(MenuBarTest, TheFileMenuHoldsSixCommands) {
+    auto* fileMenu = widget<QMenu>("MenuBar1/FileMenu");
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_EQ(fileMenu->title(), "&File");
     QStringList items;
-    for (QAction* action : menus.first()->actions())
+    for (QAction* action : fileMenu->actions())
         items << action->objectName() + ": " + action->text() + " [" +
                      action->shortcut().toString(QKeySequence::PortableText) + "]";
-    EXPECT_EQ(items,
-              (QStringList{"About: About Tavrel []", "OpenIR: Open IR Control Window [Ctrl+I]",
-                           "CheckUpdate: Check For Updates []", "FileQuit: &Quit [Ctrl+Q]"}));
+    EXPECT_EQ(
+        items,
+        (QStringList{"About: About Tavrel []", "OpenIR: Open IR Control Window [Ctrl+I]",
+                     "ExportScenes: Export Scenes\u2026 []", "ImportScenes: Import Scenes\u2026 []",
+                     "CheckUpdate: Check For Updates []", "FileQuit: &Quit [Ctrl+Q]"}));
     EXPECT_EQ(item("About")->menuRole(), QAction::AboutRole);
     EXPECT_EQ(item("FileQuit")->menuRole(), QAction::QuitRole);
 }

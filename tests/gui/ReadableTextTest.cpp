@@ -1,10 +1,13 @@
 #include "DarkPalette.h"
 #include "PanelFixture.h"
 #include "gui/AboutWindow.h"
+#include "gui/ExportScenesOptions.h"
 #include "gui/IRControlWindow.h"
+#include "gui/ManageScenesWindow.h"
 #include "gui/PictureCanvas.h"
 #include "gui/SerialTextWindow.h"
 #include "gui/StatusLineView.h"
+#include "model/ScenePanel.h"
 #include "model/StatusLine.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -152,25 +156,38 @@ protected:
         elastic.resize(elastic.size() + (canvas - elastic.canvas()->size()));
     }
 
-    // The main window, the IR panel, the About window and the RS-232 window, each shown.
+    // The main window, the IR panel, the About window, the RS-232 window, and the scenes'
+    // windows with a scene chosen, each shown.
     QList<QWidget*> windows() {
         if (!mAbout) {
             mAbout = std::make_unique<AboutWindow>(pictures);
             mSerial = std::make_unique<SerialTextWindow>(*panel, window.get());
             mAbout->show();
             mSerial->show();
+            panel->scenes().saveCurrentAs(QStringLiteral("Lecture"));
+            mScenes =
+                std::make_unique<ManageScenesWindow>(panel->scenes(), test.dialogs, window.get());
+            mScenes->findChild<QListWidget*>()->setCurrentRow(0);
+            mScenes->show();
+            mExportOptions = std::make_unique<ExportScenesOptions>(window.get());
+            mExportOptions->show();
         }
-        return {window.get(), window->irControl(), mAbout.get(), mSerial.get()};
+        return {window.get(),  window->irControl(), mAbout.get(),
+                mSerial.get(), mScenes.get(),       mExportOptions.get()};
     }
 
     void stop() {
         mAbout.reset();
         mSerial.reset();
+        mScenes.reset();
+        mExportOptions.reset();
         PanelFixture::stop();
     }
 
     std::unique_ptr<AboutWindow> mAbout;
     std::unique_ptr<SerialTextWindow> mSerial;
+    std::unique_ptr<ManageScenesWindow> mScenes;
+    std::unique_ptr<ExportScenesOptions> mExportOptions;
 
 private:
     QPalette mSavedPalette;
@@ -191,7 +208,9 @@ TEST_P(ContrastTest, EveryTextStandsOutFromItsGroundUnderTheDesktopsPalette) {
     for (QWidget* shown : windows()) {
         const QImage shot = shown->grab().toImage();
         for (QWidget* control : textControls(shown)) {
-            if (!control->isVisibleTo(shown))
+            // Nothing is asked of a control that cannot be used now (a scene's Move Up on the
+            // first row): its greyed text says just that.
+            if (!control->isVisibleTo(shown) || !control->isEnabled())
                 continue;
             const QRect area = textArea(control)
                                    .translated(control->mapTo(shown, QPoint()))

@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -219,6 +224,87 @@ TEST(QtDialogsTest, ShowModalReturnsWhenTheWindowIsClosed) {
 
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The operator types over what the field offers; Escape gives nothing, not the offered text.
+TEST(QtDialogsTest, AskTextReturnsWhatWasTypedOrNothingWhenCancelled) {
+    for (const bool typed : {true, false}) {
+        QtDialogs dialogs;
+        QString title;
+        QString label;
+        QString offered;
+        const auto answering = whenShown<QInputDialog>([&](QInputDialog* input) {
+            title = input->windowTitle();
+            label = input->labelText();
+            auto* field = input->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            offered = field->text();
+            if (!typed) {
+                QTest::keyClick(input, Qt::Key_Escape);
+                return;
+            }
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Evening <Service>"));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+
+        const std::optional<QString> answer = dialogs.askText(
+            QStringLiteral("Rename Scene"), QStringLiteral("Scene name:"), QStringLiteral("Film"));
+
+        EXPECT_EQ(answer, typed ? std::optional<QString>("Evening <Service>") : std::nullopt);
+        EXPECT_EQ(title, "Rename Scene");
+        EXPECT_EQ(label, "Scene name:");
+        EXPECT_EQ(offered, "Film");
+    }
+}
+
+// Qt's own file dialog on a platform without one of its own; a native one is asked the same.
+TEST(QtDialogsTest, FileDialogsReturnTheChosenPathOrNothingWhenCancelled) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("venue.json"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        bool forSaving;
+        bool chosen;
+    };
+    for (const Case c :
+         {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        // A file that is there would have the save dialog ask whether to replace it.
+        const QString chosen = c.forSaving ? folder.filePath(QStringLiteral("new.json")) : existing;
+        QtDialogs dialogs;
+        QString title;
+        QStringList filters;
+        QString offered;
+        const auto answering = whenShown<QFileDialog>([&](QFileDialog* files) {
+            title = files->windowTitle();
+            filters = files->nameFilters();
+            offered = files->selectedFiles().value(0);
+            if (!c.chosen) {
+                files->reject();
+                return;
+            }
+            files->selectFile(chosen);
+            // What the dialog's own Save or Open button does.
+            static_cast<QDialog*>(files)->accept();
+        });
+
+        const std::optional<QString> path =
+            c.forSaving ? dialogs.chooseSaveFile(QStringLiteral("Export Scenes"),
+                                                 QStringLiteral("scenes.json"),
+                                                 QStringLiteral("Scenes (*.json)"))
+                        : dialogs.chooseOpenFile(QStringLiteral("Import Scenes"),
+                                                 QStringLiteral("Scenes (*.json)"));
+
+        SCOPED_TRACE(c.forSaving ? "save" : "open");
+        EXPECT_EQ(path, c.chosen ? std::optional<QString>(chosen) : std::nullopt);
+        EXPECT_EQ(title, c.forSaving ? "Export Scenes" : "Import Scenes");
+        EXPECT_EQ(filters, QStringList{"Scenes (*.json)"});
+        if (c.forSaving) {
+            EXPECT_EQ(QFileInfo(offered).fileName(), "scenes.json");
+        }
+    }
 }
 
 } // namespace

@@ -26,9 +26,30 @@ void ScriptedDialogs::showModal(QDialog* window) {
         closeWindow(window);
 }
 
+std::optional<QString> ScriptedDialogs::askText(const QString& title, const QString& label,
+                                                const QString& initial) {
+    mTextRequests.append({title, label, initial});
+    return mTexts.isEmpty() ? std::nullopt : mTexts.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::chooseSaveFile(const QString& title,
+                                                       const QString& suggestedName,
+                                                       const QString& filter) {
+    mFileRequests.append({title, suggestedName, filter, true});
+    return mFiles.isEmpty() ? std::nullopt : mFiles.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::chooseOpenFile(const QString& title,
+                                                       const QString& filter) {
+    mFileRequests.append({title, QString(), filter, false});
+    return mFiles.isEmpty() ? std::nullopt : mFiles.takeFirst();
+}
+
 void ScriptedDialogs::clear() {
     mMessages.clear();
     mQuestions.clear();
     mMenus.clear();
+    mTextRequests.clear();
+    mFileRequests.clear();
     mModalCount = 0;
 }

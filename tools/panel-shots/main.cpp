@@ -7,20 +7,62 @@
 #include "device/PanelSession.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlPanelWindow.h"
+#include "gui/ManageScenesWindow.h"
 #include "gui/Pictures.h"
 #include "gui/SerialTextWindow.h"
 #include "gui/StatusLineView.h"
 #include "model/ControlPanel.h"
+#include "model/ScenePanel.h"
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
 #include "platform/widgets/SystemPlatform.h"
+#include "settings/SceneStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+// A venue's scenes, the middle one damaged by a value no scene can hold, as a hand-edited file
+// may have it.
+bool fillScenes(PanelSession& session, const QString& settingsFile) {
+    SceneState lecture;
+    lecture.routing = {QStringLiteral("1"), QStringLiteral("1"),  QStringLiteral("1"),
+                       QStringLiteral("1"), QStringLiteral("A1"), false};
+    lecture.microphone = true;
+    lecture.audio = {false, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                     QStringLiteral("1")};
+    SceneState film = lecture;
+    film.routing = {QStringLiteral("3"), QStringLiteral("3"),  QStringLiteral("3"),
+                    QStringLiteral("5"), QStringLiteral("A2"), true};
+    film.microphone = false;
+    SceneStore store = session.settings->scenes();
+    for (const auto& [name, state] : {std::pair{QStringLiteral("Morning Lecture"), lecture},
+                                      std::pair{QStringLiteral("Choir & Organ"), lecture},
+                                      std::pair{QStringLiteral("Film Night"), film}}) {
+        if (store.add(name, state))
+            return false;
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("panel-shots"));
+        db.setDatabaseName(settingsFile);
+        QSqlQuery damage(db);
+        if (!db.open() || !damage.exec(QStringLiteral(
+                              "UPDATE Scenes SET Monitor = '9' WHERE Name = 'Choir & Organ'")))
+            return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("panel-shots"));
+    return true;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -32,12 +74,13 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("System type size in points."),
                                     QStringLiteral("points"));
     parser.addOptions({dark, points});
-    parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("panel, about or rs232"));
+    parser.addPositionalArgument(QStringLiteral("window"),
+                                 QStringLiteral("panel, about, rs232 or scenes"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("PNG file to write"));
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList windows{QStringLiteral("panel"), QStringLiteral("about"),
-                              QStringLiteral("rs232")};
+                              QStringLiteral("rs232"), QStringLiteral("scenes")};
     if (args.size() != 2 || !windows.contains(args.at(0)))
         parser.showHelp(2);
 
@@ -59,10 +102,21 @@ int main(int argc, char* argv[]) {
     ControlPanelWindow panel(model, pictures);
     AboutWindow about(pictures);
     SerialTextWindow serial(model);
+    ManageScenesWindow scenes(model.scenes(), machine.platform.dialogs);
+    if (args.at(0) == windows.at(3)) {
+        if (!start.open())
+            return 1;
+        if (!fillScenes(session, data.filePath(QStringLiteral("Quillmere/Tavrel/Tavrel_Data.rsd"))))
+            return 1;
+        model.scenes().reload();
+        // The damaged scene chosen, so that the window shows why it is damaged.
+        scenes.findChild<QListWidget*>()->setCurrentRow(1);
+    }
 
     QWidget* shown = args.at(0) == windows.at(0)   ? static_cast<QWidget*>(&panel)
                      : args.at(0) == windows.at(1) ? static_cast<QWidget*>(&about)
-                                                   : static_cast<QWidget*>(&serial);
+                     : args.at(0) == windows.at(2) ? static_cast<QWidget*>(&serial)
+                                                   : static_cast<QWidget*>(&scenes);
     // Nothing is sent to a device here; the line says what it says once a device answered.
     model.status().ready().setVisible(true);
     shown->move(0, 0);

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 // Every box says who is asking; the operator may have several programs open.
@@ -82,4 +86,34 @@ std::optional<int> QtDialogs::popupMenu(const QPoint& screenPos, const QList<Men
 void QtDialogs::showModal(QDialog* window) {
     if (window)
         window->exec();
+}
+
+std::optional<QString> QtDialogs::askText(const QString& title, const QString& label,
+                                          const QString& initial) {
+    bool ok = false;
+    QString text =
+        QInputDialog::getText(mParent.data(), title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const QString& title, const QString& suggestedName,
+                                                 const QString& filter) {
+    // A bare name would be offered in whatever folder the panel was started from.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        mParent.data(), title, QDir(documents).filePath(suggestedName), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::chooseOpenFile(const QString& title, const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(
+        mParent.data(), title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
