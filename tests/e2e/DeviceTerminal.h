@@ -22,6 +22,8 @@ public:
     QByteArray read(qsizetype count, int limitMs) { return mTerminal.read(count, limitMs); }
     // What has arrived so far, without waiting.
     QByteArray readAvailable() { return mTerminal.readUntilQuiet(0); }
+    // Everything that arrives until the line has been quiet for `quietMs`.
+    QByteArray readUntilQuiet(int quietMs) { return mTerminal.readUntilQuiet(quietMs); }
 
 private:
     PseudoTerminal mTerminal;
