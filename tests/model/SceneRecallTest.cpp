@@ -147,4 +147,26 @@ TEST_F(SceneRecallTest, PressesOnlyWhatDiffersInTheFixedOrderAndStoresAsClicksDo
     }
 }
 
+TEST_F(SceneRecallTest, ARecallIsOneStepThatNoOtherRecallEntersHalfway) {
+    start();
+    const SceneState monitorOnPC2 = firstStartWith([](SceneState& s) { s.routing.monitor = "2"; });
+    const SceneState everything = firstStartWith(changeEverything);
+    bool recallingWhenPressed = false;
+    // A second recall asked for while the first presses its buttons (as input that arrives
+    // in the middle would ask) is turned away; the first runs to its end alone.
+    QObject::connect(&panel->video().sourceButton(VideoDisplay::Monitor, VideoSource::PC2VGA),
+                     &ButtonControl::action, panel.get(), [&] {
+                         recallingWhenPressed = scenes().isRecalling();
+                         scenes().recallState(everything);
+                     });
+    test.line.clear();
+
+    scenes().recallState(monitorOnPC2);
+
+    EXPECT_TRUE(recallingWhenPressed);
+    EXPECT_FALSE(scenes().isRecalling());
+    EXPECT_EQ(test.line.commands, commandList({"V2555"}));
+    EXPECT_TRUE(scenes().isCurrent(monitorOnPC2));
+}
+
 } // namespace
