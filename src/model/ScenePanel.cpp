@@ -179,15 +179,21 @@ bool ScenePanel::recall(qint64 id) {
                             .arg(scene->name, scene->damage));
         return false;
     }
-    // While the device learns IR codes the A/V source buttons only name a remote control.
-    if (mPanel.ir().isLearning()) {
-        dialogs.message(QStringLiteral("Leave IR learning mode before recalling a scene."));
+    // A copy: the list may be read again while the recall runs.
+    const SceneState target = *scene->state;
+    if (!mayRecall() || isCurrent(target))
         return false;
-    }
-    if (isCurrent(*scene->state))
-        return false;
-    recallState(*scene->state);
+    recallState(target);
     return true;
+}
+
+bool ScenePanel::mayRecall() const {
+    // While the device learns IR codes the A/V source buttons only name a remote control.
+    if (!mPanel.ir().isLearning())
+        return true;
+    mPanel.session().platform().dialogs.message(
+        QStringLiteral("Leave IR learning mode before recalling a scene."));
+    return false;
 }
 
 bool ScenePanel::recallAt(int position) {
@@ -413,7 +419,7 @@ bool ScenePanel::importFrom(const QString& path) {
         return false;
     if (takePort)
         mPanel.useSerialPort(content.serialPort->index, content.serialPort->location);
-    if (takeState)
+    if (takeState && mayRecall())
         recallState(*content.deviceState);
     return true;
 }

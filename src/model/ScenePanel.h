@@ -60,6 +60,8 @@ signals:
     void recallingChanged(bool recalling);
 
 private:
+    // False, telling the operator why, while a recall would not do what it says.
+    bool mayRecall() const;
     const SceneRow* find(qint64 id) const;
     const SceneRow* findByName(const QString& name) const;
     // Shows a failed store's message and reads the scenes again; true when it was stored.
