@@ -317,9 +317,7 @@ std::optional<SceneState> storedDeviceState(SettingsStore& settings) {
     state.ports = *ports;
     return state;
 }
-} // namespace
 
-namespace {
 QString portName(const SceneFileContent::SerialPort& port) {
     return port.location.isEmpty() ? QStringLiteral("number %1").arg(port.index + 1)
                                    : port.location;
@@ -352,8 +350,8 @@ bool ScenePanel::exportTo(const QString& path, ExportParts parts) {
         return false;
     }
     if (damaged > 0) {
-        dialogs.message(QStringLiteral("The file holds every scene but the %1 damaged ones, which "
-                                       "cannot be exported.")
+        dialogs.message(QStringLiteral("The file holds every scene but the damaged ones (%1), "
+                                       "which cannot be exported.")
                             .arg(damaged));
     }
     return true;
@@ -399,21 +397,25 @@ bool ScenePanel::importFrom(const QString& path) {
                             .arg(SceneStore::kMostScenes));
         return false;
     }
-    bool takePort = false;
+    Dialogs::Answer portAnswer = Dialogs::Answer::No;
     if (content.serialPort) {
-        takePort = dialogs.question(kImportTitle,
-                                    QStringLiteral("The file names the serial port %1.\r\rUse "
-                                                   "that port from now on?")
-                                        .arg(portName(*content.serialPort)),
-                                    Dialogs::Answer::No) == Dialogs::Answer::Yes;
+        portAnswer = dialogs.question(kImportTitle,
+                                      QStringLiteral("The file names the serial port %1.\r\rUse "
+                                                     "that port from now on?")
+                                          .arg(portName(*content.serialPort)),
+                                      Dialogs::Answer::No);
     }
-    bool takeState = false;
-    if (content.deviceState) {
-        takeState = dialogs.question(kImportTitle,
-                                     QStringLiteral("The file holds a device state.\r\rPut the "
-                                                    "panel and the device in that state now?"),
-                                     Dialogs::Answer::No) == Dialogs::Answer::Yes;
+    Dialogs::Answer stateAnswer = Dialogs::Answer::No;
+    if (content.deviceState && portAnswer != Dialogs::Answer::Cancel) {
+        stateAnswer = dialogs.question(kImportTitle,
+                                       QStringLiteral("The file holds a device state.\r\rPut the "
+                                                      "panel and the device in that state now?"),
+                                       Dialogs::Answer::No);
     }
+    if (portAnswer == Dialogs::Answer::Cancel || stateAnswer == Dialogs::Answer::Cancel)
+        return false;
+    const bool takePort = portAnswer == Dialogs::Answer::Yes;
+    const bool takeState = stateAnswer == Dialogs::Answer::Yes;
 
     if (!stored(session.settings->scenes().importScenes(import)))
         return false;

@@ -241,9 +241,16 @@ TEST_F(SceneListTest, ExportAndImportCarryTheScenesTheDeviceStateAndThePort) {
 
     startWithNewSettingsFile();
     test.line.clear();
+    // Cancel on the last question still leaves everything as it was.
+    test.dialogs.answerQuestion(Dialogs::Answer::Yes); // the port
+    test.dialogs.answerQuestion(Dialogs::Answer::Cancel);
+    EXPECT_FALSE(scenes().importFrom(path("scenes.json")));
+    EXPECT_TRUE(scenes().scenes().isEmpty());
+    EXPECT_TRUE(test.line.commands.isEmpty());
+    test.dialogs.clear();
+
     test.dialogs.answerQuestion(Dialogs::Answer::Yes); // the port
     test.dialogs.answerQuestion(Dialogs::Answer::Yes); // the device state
-
     EXPECT_TRUE(scenes().importFrom(path("scenes.json")));
 
     EXPECT_EQ(rows("Scenes"), exported);
