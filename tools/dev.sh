@@ -11,7 +11,8 @@ packages=(g++ cmake ninja-build pkg-config
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite qt6-image-formats-plugins libgl-dev
           libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils dpkg-dev man-db strace lintian
           appstream desktop-file-utils qt6-svg-dev libxcb1-dev libssl-dev qt6-base-private-dev
-          clang libclang-rt-14-dev clang-format)
+          clang libclang-rt-14-dev clang-format
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

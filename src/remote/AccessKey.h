@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The remote panel's access key: 128 random bits that a page must show before it gets anything.
+// Only the key's fingerprint is ever kept; the key itself lives in the address the operator hands
+// out and, for this run, in the Remote Panel window that shows it.
+namespace AccessKey {
+
+// A new key from the system's cryptographic generator, as 22 characters of base64url.
+QString make();
+// What the settings file keeps of a key: its SHA-256.
+QByteArray fingerprint(const QString& key);
+// Whether the key has this fingerprint, in a time that does not tell where the two differ.
+bool matches(const QString& key, const QByteArray& fingerprint);
+
+} // namespace AccessKey
