@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -71,4 +72,16 @@ struct SceneRow {
     QString damage; // empty for a whole row
 
     bool operator==(const SceneRow&) const = default;
+};
+
+// The remote panel as the settings file keeps it: served or not, on which port, and the
+// fingerprint of its access key (never the key).
+struct RemotePanelRow {
+    static constexpr int kDefaultPort = 8770;
+
+    bool enabled = false;
+    int port = kDefaultPort;
+    QByteArray keyFingerprint; // empty: no key made yet
+
+    bool operator==(const RemotePanelRow&) const = default;
 };

@@ -95,7 +95,7 @@ std::optional<QVariant> checked(const ColumnRule& rule, const QVariant& stored) 
     case ValueSet::PortIndex:
     case ValueSet::Position:
         return isIndex(value) ? std::optional<QVariant>(value.toInt()) : std::nullopt;
-    case ValueSet::SceneName:
+    case ValueSet::Text:
         return QVariant(value);
     case ValueSet::PortLocation:
         break;
@@ -120,7 +120,7 @@ QString describe(ValueSet values) {
         return QStringLiteral("a whole number, 0 or more");
     case ValueSet::PortLocation:
         return QStringLiteral("a device path");
-    case ValueSet::SceneName:
+    case ValueSet::Text:
         break;
     }
     return QStringLiteral("a name");

@@ -28,7 +28,7 @@ enum class ValueSet {
     PortIndex,       // 0 or more
     PortLocation,    // a device path, or empty for none
     Position,        // 0 or more: a scene's place in the order
-    SceneName,       // any text; the scenes' own rule says more
+    Text,            // any text; the table's own rule says more
 };
 
 struct ColumnRule {
@@ -108,7 +108,7 @@ inline const Table kScenes = {
         "Integer, Microphone Boolean, AudioOn Boolean, Amp String, PC String, AudioZoneA "
         "String, AudioZoneB String, P1 Boolean, P2 Boolean, P3 Boolean, P4 Boolean, P5 "
         "Boolean, P6 Boolean, P7 Boolean, P8 Boolean)"),
-    {{QStringLiteral("Name"), QStringLiteral("Text"), {}, ValueSet::SceneName},
+    {{QStringLiteral("Name"), QStringLiteral("Text"), {}, ValueSet::Text},
      {QStringLiteral("Position"), QStringLiteral("Integer"), 0, ValueSet::Position},
      {QStringLiteral("Monitor"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
      {QStringLiteral("Projector"), QStringLiteral("String"), {}, ValueSet::DisplayCode},
@@ -131,6 +131,16 @@ inline const Table kScenes = {
      {QStringLiteral("P6"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
      {QStringLiteral("P7"), QStringLiteral("Boolean"), {}, ValueSet::Boolean},
      {QStringLiteral("P8"), QStringLiteral("Boolean"), {}, ValueSet::Boolean}},
+    false};
+
+// The remote panel: one row, added to a file when the operator first changes it. Not one of
+// kTables either: a reset leaves the remote panel as the operator set it.
+inline const Table kRemotePanel = {
+    QStringLiteral("RemotePanel"),
+    QStringLiteral("create table RemotePanel (Enabled Boolean, Port Integer, KeyFingerprint Text)"),
+    {{QStringLiteral("Enabled"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
+     {QStringLiteral("Port"), QStringLiteral("Integer"), 8770, ValueSet::PortIndex},
+     {QStringLiteral("KeyFingerprint"), QStringLiteral("Text"), QString(), ValueSet::Text}},
     false};
 
 // A value set in words, for a message: "a display code (1, 2, 3 or 5)".

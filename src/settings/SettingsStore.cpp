@@ -138,3 +138,62 @@ std::optional<SettingsError> SettingsStore::storePortZones(const PortZoneRow& po
 std::optional<SettingsError> SettingsStore::resetToDefaults() {
     return mDb.resetToDefaults();
 }
+
+namespace {
+constexpr int kLowestRemotePort = 1024;
+constexpr int kHighestRemotePort = 65535;
+constexpr qsizetype kFingerprintBytes = 32;
+} // namespace
+
+RemotePanelRow SettingsStore::remotePanel() {
+    RemotePanelRow row;
+    const QString& table = SettingsSchema::kRemotePanel.name;
+    if (!mDb.hasTable(table))
+        return row;
+    const auto rows = mDb.selectAll(
+        QStringLiteral("SELECT Enabled, Port, KeyFingerprint FROM %1 LIMIT 1").arg(table));
+    if (!rows || rows->isEmpty())
+        return row;
+    const QSqlRecord& stored = rows->first();
+    const auto enabled =
+        SettingsSchema::checked(SettingsSchema::kRemotePanel.columns.at(0), stored.value(0));
+    row.enabled = enabled && enabled->toBool();
+    bool isNumber = false;
+    const int port = stored.value(1).toInt(&isNumber);
+    if (isNumber && port >= kLowestRemotePort && port <= kHighestRemotePort)
+        row.port = port;
+    const QByteArray fingerprint = QByteArray::fromHex(stored.value(2).toString().toLatin1());
+    if (fingerprint.size() == kFingerprintBytes &&
+        fingerprint.toHex() == stored.value(2).toString().toLatin1().toLower())
+        row.keyFingerprint = fingerprint;
+    return row;
+}
+
+std::optional<SettingsError> SettingsStore::storeRemotePanel(const RemotePanelRow& row) {
+    const SettingsSchema::Table& table = SettingsSchema::kRemotePanel;
+    const QVariantList values = {row.enabled, row.port,
+                                 QString::fromLatin1(row.keyFingerprint.toHex())};
+    if (!mDb.execute(QStringLiteral("BEGIN TRANSACTION")))
+        return SettingsError{mDb.errorMessage()};
+    bool done = mDb.hasTable(table.name) || mDb.execute(table.createStatement);
+    std::optional<int> changed;
+    if (done) {
+        // Someone may have added rows by hand; the panel's row is the first one.
+        changed = mDb.change(QStringLiteral("UPDATE %1 SET Enabled = ?, Port = ?, KeyFingerprint = "
+                                            "? WHERE rowid = (SELECT rowid FROM %1 LIMIT 1)")
+                                 .arg(table.name),
+                             values);
+        done = changed.has_value();
+    }
+    if (done && *changed == 0)
+        done = mDb.change(QStringLiteral("INSERT INTO %1 (Enabled, Port, KeyFingerprint) VALUES "
+                                         "(?, ?, ?)")
+                              .arg(table.name),
+                          values)
+                   .has_value();
+    if (done && mDb.commit())
+        return std::nullopt;
+    const SettingsError error{mDb.errorMessage()};
+    mDb.rollback();
+    return error;
+}

@@ -43,7 +43,13 @@ public:
     // The matrix off, the choices made for On left as they are.
     [[nodiscard]] std::optional<SettingsError> storeAudioOff();
     [[nodiscard]] std::optional<SettingsError> storePortZones(const PortZoneRow& ports);
-    // Every row back to its default, all or nothing.
+    // The remote panel's row; the defaults (off, port 8770, no key) while the file has none. A
+    // stored value that is not fit to be used reads as its default.
+    RemotePanelRow remotePanel();
+    // Makes the table when the file has none.
+    [[nodiscard]] std::optional<SettingsError> storeRemotePanel(const RemotePanelRow& row);
+    // Every row back to its default, all or nothing. The scenes and the remote panel are left
+    // as they are.
     [[nodiscard]] std::optional<SettingsError> resetToDefaults();
 
     // A message about the settings file, naming the file.
