@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QtCore/qtestsupport_core.h>
@@ -259,6 +258,25 @@ TEST_F(RemoteServerTest, AnUpgradeWithoutSessionOrFromAnotherOriginIsRefusedBefo
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return client->error() != QAbstractSocket::UnknownSocketError; }, kWaitMs));
     EXPECT_NE(client->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(joined.isEmpty());
+}
+
+TEST_F(RemoteServerTest, AnUpgradeLaterOnAKeptAliveConnectionIsJudgedToo) {
+    const QByteArray cookie = logIn();
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n";
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server.port());
+    socket.write("GET / HTTP/1.1\r\n" + host + "Cookie: " + cookie + "\r\n\r\n");
+    QByteArray answer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (answer += socket.readAll()).endsWith("<html>panel</html>"); }, kWaitMs));
+
+    socket.write("GET /live HTTP/1.1\r\n" + host +
+                 "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+                 "Origin: " +
+                 origin() + "\r\n\r\n");
+    EXPECT_TRUE(answerTo(socket).startsWith("HTTP/1.1 401 Unauthorized\r\n"));
     EXPECT_TRUE(joined.isEmpty());
 }
 
