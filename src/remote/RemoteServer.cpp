@@ -1,0 +1,109 @@
+#include "remote/RemoteServer.h"
+
+#include <QTcpServer>
+#include <QWebSocket>
+
+RemoteServer::RemoteServer(Clock& clock, QObject* parent)
+    : QObject(parent), mGate(new RemoteGate(clock, this)) {
+    mGate->setRoomForLive(
+        [this](int upgrading) { return clientCount() + upgrading < kMaxClients; });
+    connect(mGate, &RemoteGate::newWebSocketConnection, this, &RemoteServer::takeNewClients);
+}
+
+bool RemoteServer::listen(quint16 port) {
+    close();
+    // The one place an https listener (a QSslServer with the operator's certificate) will go.
+    auto* listener = new QTcpServer(this);
+    if (!listener->listen(QHostAddress::Any, port)) {
+        mErrorString = listener->errorString();
+        delete listener;
+        return false;
+    }
+    mErrorString.clear();
+    mListener = listener;
+    mGate->bind(listener);
+    return true;
+}
+
+quint16 RemoteServer::port() const {
+    return mListener ? mListener->serverPort() : 0;
+}
+
+void RemoteServer::close() {
+    closeClients();
+    mGate->abortUpgrades();
+    if (!mListener)
+        return;
+    mListener->close();
+    // Its pages' connections are its children and go with it, after their current events.
+    mListener->deleteLater();
+    mListener = nullptr;
+}
+
+void RemoteServer::setKeyFingerprint(const QByteArray& fingerprint) {
+    mGate->setKeyFingerprint(fingerprint);
+}
+
+void RemoteServer::setPages(const QMap<QString, Page>& pages) {
+    mGate->setPages(pages);
+}
+
+void RemoteServer::send(int client, const QByteArray& text) {
+    QWebSocket* socket = mClients.value(client);
+    if (!socket)
+        return;
+    // A page that stopped reading would make the panel hold ever more for it; it goes, and a
+    // page that is still alive reconnects and gets the whole state afresh.
+    if (socket->bytesToWrite() > mMaxUnsentBytes) {
+        socket->abort();
+        return;
+    }
+    socket->sendTextMessage(QString::fromUtf8(text));
+}
+
+void RemoteServer::broadcast(const QByteArray& text) {
+    const QList<int> clients = mClients.keys();
+    for (int client : clients)
+        send(client, text);
+}
+
+void RemoteServer::dropEveryone() {
+    mGate->forgetSessions();
+    mGate->abortUpgrades();
+    closeClients();
+}
+
+void RemoteServer::takeNewClients() {
+    while (mGate->hasPendingWebSocketConnections()) {
+        QWebSocket* socket = mGate->nextPendingWebSocketConnection().release();
+        socket->setParent(this);
+        mGate->upgraded(socket->peerAddress(), socket->peerPort());
+        socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
+        socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
+        const int client = ++mLastClient;
+        mClients.insert(client, socket);
+        connect(
+            socket, &QWebSocket::textMessageReceived, this,
+            [this, client](const QString& text) { emit messageReceived(client, text.toUtf8()); });
+        connect(socket, &QWebSocket::disconnected, this, [this, client] { clientGone(client); });
+        emit clientJoined(client);
+    }
+}
+
+void RemoteServer::clientGone(int client) {
+    QWebSocket* socket = mClients.take(client);
+    if (!socket)
+        return;
+    socket->deleteLater();
+    emit clientLeft(client);
+}
+
+void RemoteServer::closeClients() {
+    const QList<int> clients = mClients.keys();
+    for (int client : clients) {
+        if (QWebSocket* socket = mClients.value(client))
+            socket->abort();
+        // An abort on a socket already closing says nothing more: make sure it is gone.
+        clientGone(client);
+    }
+}
