@@ -1,10 +1,33 @@
 #include "remote/RemoteServer.h"
 
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QWebSocket>
+#include <cstring>
+
+namespace {
+QLoggingCategory::CategoryFilter gEarlierFilter = nullptr;
+
+// Qt's HTTP server logs each request with its address when its categories are switched on (by
+// QT_LOGGING_RULES, say), and the first request of a page carries the access key. Those
+// categories stay off below warnings whatever the rules say.
+void keepRequestsOutOfTheLog(QLoggingCategory* category) {
+    if (gEarlierFilter)
+        gEarlierFilter(category);
+    if (std::strncmp(category->categoryName(), "qt.httpserver", 13) == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
+}
+} // namespace
 
 RemoteServer::RemoteServer(Clock& clock, QObject* parent)
     : QObject(parent), mGate(new RemoteGate(clock, this)) {
+    static const bool filtered = [] {
+        gEarlierFilter = QLoggingCategory::installFilter(keepRequestsOutOfTheLog);
+        return true;
+    }();
+    Q_UNUSED(filtered);
     mGate->setRoomForLive(
         [this](int upgrading) { return clientCount() + upgrading < kMaxClients; });
     connect(mGate, &RemoteGate::newWebSocketConnection, this, &RemoteServer::takeNewClients);

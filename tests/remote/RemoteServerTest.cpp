@@ -3,6 +3,7 @@
 #include "ManualClock.h"
 #include "remote/AccessKey.h"
 
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -392,6 +393,27 @@ TEST_F(RemoteServerTest, DroppingEveryoneClosesTheSocketsAndVoidsTheCookies) {
     EXPECT_TRUE(answerTo(*rawUpgrade(cookie, origin())).startsWith("HTTP/1.1 401"));
     // The key itself still opens a new session.
     EXPECT_EQ(get("/", logIn()).status, 200);
+}
+
+TEST_F(RemoteServerTest, NoLogLineHoldsTheKeyEvenWithQtsRequestLoggingSwitchedOn) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler earlier = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.*=true"));
+
+    const QByteArray cookie = logIn();
+    EXPECT_EQ(get("/?key=" + AccessKey::make()).status, 401);
+    EXPECT_EQ(get("/", cookie).status, 200);
+
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(earlier);
+    for (const QString& line : logged) {
+        EXPECT_FALSE(line.contains(key)) << line.toStdString();
+        EXPECT_FALSE(line.contains("key=")) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromLatin1(cookie.mid(cookie.indexOf('=') + 1))))
+            << line.toStdString();
+    }
 }
 
 TEST(RemoteServerListenTest, ATakenPortIsReportedWithQtsReason) {
