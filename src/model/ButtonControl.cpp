@@ -40,6 +40,13 @@ void ButtonControl::addMenuRow(const QString& text) {
     emit changed();
 }
 
+void ButtonControl::setMenuValue(int row) {
+    if (mMenuValue == row)
+        return;
+    mMenuValue = row;
+    emit changed();
+}
+
 void ButtonControl::changeState() {
     switch (mKind) {
     case Kind::Momentary:
@@ -60,7 +67,7 @@ void ButtonControl::click() {
 }
 
 void ButtonControl::chooseMenuRow(int row) {
-    mMenuValue = row;
+    setMenuValue(row);
     emit action();
 }
 

@@ -33,7 +33,7 @@ public:
     QStringList menuRows() const { return mMenuRows; }
     void addMenuRow(const QString& text);
     int menuValue() const { return mMenuValue; }
-    void setMenuValue(int row) { mMenuValue = row; }
+    void setMenuValue(int row);
 
     // The operator's click.
     void click();

@@ -1,4 +1,4 @@
-# Runs the update document fuzzer for RUNS inputs from the seed corpus SEEDS. New inputs go to a
+# Runs the fuzzer FUZZER for RUNS inputs from the seed corpus SEEDS. New inputs go to a
 # fresh folder under WORK, never into the committed corpus; a crash, a hang (an input taking
 # more than 10 s) or a sanitizer report fails the test and leaves the input in WORK/artifacts.
 file(REMOVE_RECURSE ${WORK})
@@ -12,5 +12,5 @@ execute_process(
             ${WORK}/corpus ${SEEDS}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The update document fuzzer failed (${result}); see ${WORK}/artifacts")
+    message(FATAL_ERROR "The fuzzer ${FUZZER} failed (${result}); see ${WORK}/artifacts")
 endif()
