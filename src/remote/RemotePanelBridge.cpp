@@ -3,6 +3,7 @@
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
 #include "model/ControlPanel.h"
+#include "model/IRPanel.h"
 #include "model/ScenePanel.h"
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
@@ -128,6 +129,9 @@ std::optional<QString> RemotePanelBridge::recall(qint64 scene) {
     if (!found->state)
         return QStringLiteral("The scene %1 is damaged: %2")
             .arg(quoted(found->name), found->damage);
+    if (mPanel.ir().isLearning())
+        return QStringLiteral("The panel is learning IR codes; a scene can be recalled once it "
+                              "has left learning mode.");
     mPanel.scenes().recall(scene);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "BridgeFixture.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
+#include "model/IRPanel.h"
 #include "model/ScenePanel.h"
 #include "model/VideoPanel.h"
 #include "settings/SettingsSchema.h"
@@ -300,6 +301,25 @@ TEST_F(RemotePanelBridgeTest, ADamagedSceneIsRefusedToThePageNotShownOnTheDeskto
     EXPECT_EQ(json(pages.sent.at(0).second).value("error"),
               "The scene \"Concert\" is damaged: Amp holds \"7\", which is not an audio code (1 "
               "to 4).");
+    EXPECT_TRUE(test.line.bytes.isEmpty());
+    EXPECT_TRUE(test.dialogs.messages().isEmpty());
+}
+
+TEST_F(RemotePanelBridgeTest, ARecallDuringIRLearningIsRefusedToThePageNotShownOnTheDesktop) {
+    startBridge();
+    panel->video().sourceButton(VideoDisplay::Monitor, VideoSource::PC2VGA).click();
+    ASSERT_TRUE(panel->scenes().saveCurrentAs(QStringLiteral("Service")));
+    panel->video().sourceButton(VideoDisplay::Monitor, VideoSource::PC1VGA).click();
+    panel->ir().setLearning(true);
+    test.line.clear();
+
+    receive(2, QStringLiteral(R"({"recall": %1})").arg(panel->scenes().scenes().at(0).id).toUtf8());
+
+    ASSERT_EQ(pages.sent.size(), 1);
+    EXPECT_EQ(pages.sent.at(0).first, 2);
+    EXPECT_EQ(json(pages.sent.at(0).second).value("error"),
+              "The panel is learning IR codes; a scene can be recalled once it has left learning "
+              "mode.");
     EXPECT_TRUE(test.line.bytes.isEmpty());
     EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
