@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the pictures of the panel in docs/ on a virtual X screen, as the run script shows the
 # panel when there is no screen: under the light and a dark palette, the About and RS-232
-# windows with a 12-point system font, and the Manage Scenes window with three scenes.
+# windows with a 12-point system font, the Manage Scenes window with three scenes, and the
+# Remote Panel window switched on.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,4 +18,5 @@ shoot --dark panel "$docs/panel-dark.png"
 shoot --points 12 about "$docs/about-12pt.png"
 shoot --points 12 rs232 "$docs/rs232-12pt.png"
 shoot scenes "$docs/manage-scenes.png"
+shoot remote "$docs/remote-panel-window.png"
 echo "Pictures in $docs"

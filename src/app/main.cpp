@@ -3,6 +3,7 @@
 #include "gui/ControlPanelWindow.h"
 #include "gui/FileTypes.h"
 #include "gui/Pictures.h"
+#include "gui/RemotePanelSetup.h"
 #include "model/ControlPanel.h"
 #include "platform/SimulatorPortFolder.h"
 #include "platform/widgets/SystemPlatform.h"
@@ -69,9 +70,15 @@ int main(int argc, char* argv[]) {
 
     if (!start.open())
         return 1;
+    RemotePanelSetup remote(panel);
+    window.setRemotePanel(remote.service());
     // The window is on screen at once; restoring the state (and waiting for the update server)
     // happens in it as the event loop starts. The update check's wait lets no click through.
+    // No page may press a button before the panel has sent its own state to the device.
     window.show();
-    QTimer::singleShot(0, &window, [&window] { window.open(); });
+    QTimer::singleShot(0, &window, [&window, &remote] {
+        window.open();
+        remote.service().start();
+    });
     return app.exec();
 }

@@ -17,6 +17,8 @@ class AudioSelector;
 class PictureCanvas;
 class Pictures;
 class PortZoneColumn;
+class RemotePanelService;
+class RemotePanelWindow;
 class BevelButton;
 class ChoiceButton;
 class QDialog;
@@ -124,6 +126,9 @@ public:
     // The panel if there is one, shown or hidden; nullptr otherwise. Builds nothing.
     IRControlWindow* openIRControl() const;
 
+    // The remote panel that File > Remote Panel shows; the item does nothing until there is one.
+    void setRemotePanel(RemotePanelService& service);
+
     // The button of a display's column for a source.
     BevelButton* sourceButton(VideoDisplay display, VideoSource source) const;
 
@@ -139,6 +144,8 @@ public:
     void toggleIRControl();
     void checkForUpdates();
     void quitFromMenu();
+    // The one Remote Panel window, brought to the front.
+    void openRemotePanel();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,4 +174,6 @@ private:
     UpdateServices mUpdates;
     QPointer<IRControlWindow> mIRControl;
     QPointer<ManageScenesWindow> mScenesWindow;
+    RemotePanelService* mRemotePanel = nullptr;
+    QPointer<RemotePanelWindow> mRemotePanelWindow;
 };

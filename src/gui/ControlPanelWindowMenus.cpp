@@ -6,6 +6,7 @@
 #include "gui/ExportScenesOptions.h"
 #include "gui/IRControlWindow.h"
 #include "gui/ManageScenesWindow.h"
+#include "gui/RemotePanelWindow.h"
 #include "gui/ScenesMenu.h"
 #include "gui/UpdateCheck.h"
 #include "model/ControlPanel.h"
@@ -50,6 +51,11 @@ void ControlPanelWindow::buildMenuBar() {
          {},
          QAction::NoRole,
          &ControlPanelWindow::importScenes},
+        {"RemotePanel",
+         QStringLiteral("Remote Panel\u2026"),
+         {},
+         QAction::NoRole,
+         &ControlPanelWindow::openRemotePanel},
         {"CheckUpdate",
          QStringLiteral("Check For Updates"),
          {},
@@ -106,6 +112,21 @@ void ControlPanelWindow::irControlClosed() {
 
 void ControlPanelWindow::checkForUpdates() {
     UpdateCheck::fromMenu(mPanel.session().platform().dialogs, mPictures, mUpdates);
+}
+
+void ControlPanelWindow::setRemotePanel(RemotePanelService& service) {
+    mRemotePanel = &service;
+}
+
+void ControlPanelWindow::openRemotePanel() {
+    if (!mRemotePanel)
+        return;
+    if (!mRemotePanelWindow)
+        mRemotePanelWindow =
+            new RemotePanelWindow(*mRemotePanel, mPanel.session().platform().dialogs, this);
+    mRemotePanelWindow->show();
+    mRemotePanelWindow->raise();
+    mRemotePanelWindow->activateWindow();
 }
 
 void ControlPanelWindow::quitFromMenu() {

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(MenuBarTest, TheFileMenuHoldsSixCommands) {
+TEST_F(MenuBarTest, TheFileMenuHoldsSevenCommands) {
     auto* fileMenu = widget<QMenu>("MenuBar1/FileMenu");
     ASSERT_NE(fileMenu, nullptr);
     EXPECT_EQ(fileMenu->title(), "&File");
@@ -38,7 +38,8 @@ TEST_F(MenuBarTest, TheFileMenuHoldsSixCommands) {
         items,
         (QStringList{"About: About Tavrel []", "OpenIR: Open IR Control Window [Ctrl+I]",
                      "ExportScenes: Export Scenes\u2026 []", "ImportScenes: Import Scenes\u2026 []",
-                     "CheckUpdate: Check For Updates []", "FileQuit: &Quit [Ctrl+Q]"}));
+                     "RemotePanel: Remote Panel\u2026 []", "CheckUpdate: Check For Updates []",
+                     "FileQuit: &Quit [Ctrl+Q]"}));
     EXPECT_EQ(item("About")->menuRole(), QAction::AboutRole);
     EXPECT_EQ(item("FileQuit")->menuRole(), QAction::QuitRole);
 }

@@ -5,6 +5,7 @@
 #include "gui/IRControlWindow.h"
 #include "gui/ManageScenesWindow.h"
 #include "gui/PictureCanvas.h"
+#include "gui/RemotePanelWindow.h"
 #include "gui/SerialTextWindow.h"
 #include "gui/StatusLineView.h"
 #include "model/ScenePanel.h"
@@ -156,8 +157,8 @@ protected:
         elastic.resize(elastic.size() + (canvas - elastic.canvas()->size()));
     }
 
-    // The main window, the IR panel, the About window, the RS-232 window, and the scenes'
-    // windows with a scene chosen, each shown.
+    // The main window, the IR panel, the About window, the RS-232 window, the scenes' windows
+    // with a scene chosen, and the Remote Panel window with its addresses, each shown.
     QList<QWidget*> windows() {
         if (!mAbout) {
             mAbout = std::make_unique<AboutWindow>(pictures);
@@ -171,9 +172,12 @@ protected:
             mScenes->show();
             mExportOptions = std::make_unique<ExportScenesOptions>(window.get());
             mExportOptions->show();
+            remote->service().newAccessKey();
+            window->menuItem(QStringLiteral("RemotePanel"))->trigger();
+            mRemotePanel = window->findChild<RemotePanelWindow*>();
         }
-        return {window.get(),  window->irControl(), mAbout.get(),
-                mSerial.get(), mScenes.get(),       mExportOptions.get()};
+        return {window.get(),  window->irControl(),  mAbout.get(), mSerial.get(),
+                mScenes.get(), mExportOptions.get(), mRemotePanel};
     }
 
     void stop() {
@@ -181,6 +185,7 @@ protected:
         mSerial.reset();
         mScenes.reset();
         mExportOptions.reset();
+        mRemotePanel = nullptr;
         PanelFixture::stop();
     }
 
@@ -188,6 +193,8 @@ protected:
     std::unique_ptr<SerialTextWindow> mSerial;
     std::unique_ptr<ManageScenesWindow> mScenes;
     std::unique_ptr<ExportScenesOptions> mExportOptions;
+    // The main window's own.
+    RemotePanelWindow* mRemotePanel = nullptr;
 
 private:
     QPalette mSavedPalette;

@@ -16,11 +16,15 @@ void PanelFixture::start() {
     panel = std::make_unique<ControlPanel>(*session);
     window = std::make_unique<ControlPanelWindow>(*panel, pictures, updates);
     ASSERT_TRUE(app->open());
+    remote = std::make_unique<RemotePanelSetup>(*panel);
+    window->setRemotePanel(remote->service());
     window->open();
+    remote->service().start();
 }
 
 void PanelFixture::stop() {
     window.reset();
+    remote.reset();
     panel.reset();
     app.reset();
     session.reset();

@@ -7,6 +7,7 @@
 #include "device/PanelSession.h"
 #include "gui/ControlPanelWindow.h"
 #include "gui/Pictures.h"
+#include "gui/RemotePanelSetup.h"
 #include "model/AudioPanel.h"
 #include "model/ButtonControl.h"
 #include "model/ChoiceControl.h"
@@ -67,4 +68,5 @@ protected:
     std::unique_ptr<ApplicationStart> app;
     std::unique_ptr<ControlPanel> panel;
     std::unique_ptr<ControlPanelWindow> window;
+    std::unique_ptr<RemotePanelSetup> remote;
 };

@@ -9,6 +9,7 @@
 #include "gui/ControlPanelWindow.h"
 #include "gui/ManageScenesWindow.h"
 #include "gui/Pictures.h"
+#include "gui/RemotePanelWindow.h"
 #include "gui/SerialTextWindow.h"
 #include "gui/StatusLineView.h"
 #include "model/ControlPanel.h"
@@ -16,6 +17,7 @@
 #include "model/StatusLine.h"
 #include "model/TextControl.h"
 #include "platform/widgets/SystemPlatform.h"
+#include "remote/RemotePanelService.h"
 #include "settings/SceneStore.h"
 #include "settings/SettingsStore.h"
 
@@ -28,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 namespace {
 // A venue's scenes, the middle one damaged by a value no scene can hold, as a hand-edited file
@@ -75,12 +78,13 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("points"));
     parser.addOptions({dark, points});
     parser.addPositionalArgument(QStringLiteral("window"),
-                                 QStringLiteral("panel, about, rs232 or scenes"));
+                                 QStringLiteral("panel, about, rs232, scenes or remote"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("PNG file to write"));
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList windows{QStringLiteral("panel"), QStringLiteral("about"),
-                              QStringLiteral("rs232"), QStringLiteral("scenes")};
+                              QStringLiteral("rs232"), QStringLiteral("scenes"),
+                              QStringLiteral("remote")};
     if (args.size() != 2 || !windows.contains(args.at(0)))
         parser.showHelp(2);
 
@@ -112,11 +116,23 @@ int main(int argc, char* argv[]) {
         // The damaged scene chosen, so that the window shows why it is damaged.
         scenes.findChild<QListWidget*>()->setCurrentRow(1);
     }
+    std::unique_ptr<RemotePanelService> service;
+    std::unique_ptr<RemotePanelWindow> remote;
+    if (args.at(0) == windows.at(4)) {
+        if (!start.open())
+            return 1;
+        service = std::make_unique<RemotePanelService>(*session.settings, *session.settingsMessages,
+                                                       machine.platform.clock);
+        // Switched on, so that the window shows the addresses with their codes.
+        service->setEnabled(true);
+        remote = std::make_unique<RemotePanelWindow>(*service, machine.platform.dialogs);
+    }
 
     QWidget* shown = args.at(0) == windows.at(0)   ? static_cast<QWidget*>(&panel)
                      : args.at(0) == windows.at(1) ? static_cast<QWidget*>(&about)
                      : args.at(0) == windows.at(2) ? static_cast<QWidget*>(&serial)
-                                                   : static_cast<QWidget*>(&scenes);
+                     : args.at(0) == windows.at(3) ? static_cast<QWidget*>(&scenes)
+                                                   : static_cast<QWidget*>(remote.get());
     // Nothing is sent to a device here; the line says what it says once a device answered.
     model.status().ready().setVisible(true);
     shown->move(0, 0);

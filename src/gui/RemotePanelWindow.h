@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class Dialogs;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+class RemotePanelService;
+
+// The remote panel as the operator switches it: on or off, its port, the addresses to open on
+// a phone with their QR codes, and a new access key. It shows the service as it is after every
+// change and keeps nothing of its own.
+class RemotePanelWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    RemotePanelWindow(RemotePanelService& service, Dialogs& dialogs, QWidget* parent = nullptr);
+
+private:
+    void showService();
+    void showAddresses();
+    void switchClicked(bool on);
+    void portEdited();
+    void askForNewKey();
+
+    RemotePanelService& mService;
+    Dialogs& mDialogs;
+    QCheckBox* mSwitch;
+    QSpinBox* mPort;
+    QLabel* mProblem;
+    QWidget* mAddresses;
+    QVBoxLayout* mAddressRows;
+    QLabel* mKeyNote;
+    QPushButton* mNewKey;
+    QLabel* mWarning;
+};
