@@ -57,6 +57,8 @@
     const button = element("button", "control", caption);
     button.type = "button";
     button.setAttribute("aria-pressed", "false");
+    // Usable once the panel has said what it is showing.
+    button.disabled = true;
     if (label)
       button.setAttribute("aria-label", label);
     button.addEventListener("click", () => send({ press: name }));
@@ -86,6 +88,7 @@
       const button = element("button", "control");
       button.type = "button";
       button.setAttribute("aria-pressed", "false");
+      button.disabled = true;
       button.addEventListener("click", () => send({ choose: "Scaler", row: row }));
       rows.append(button);
     }
