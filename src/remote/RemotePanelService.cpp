@@ -3,6 +3,7 @@
 #include "device/SettingsMessages.h"
 #include "remote/AccessKey.h"
 #include "remote/PageAddress.h"
+#include "remote/RemotePages.h"
 #include "remote/RemoteServer.h"
 #include "settings/SettingsStore.h"
 
@@ -11,6 +12,7 @@ RemotePanelService::RemotePanelService(SettingsStore& settings, SettingsMessages
     : QObject(parent), mSettings(settings), mMessages(messages),
       mServer(new RemoteServer(clock, this)), mSetting(settings.remotePanel()) {
     mServer->setKeyFingerprint(mSetting.keyFingerprint);
+    mServer->setPages(RemotePages::bundled());
 }
 
 RemotePanelService::~RemotePanelService() = default;
