@@ -28,10 +28,24 @@ std::optional<QString> readLink(const QString& path) {
     return QFile::decodeName(QByteArray(target, length));
 }
 
-// The process id of another running simulator that holds `device` open, if any. A link can
-// point to a live terminal that is no simulator's any more: once a simulator is gone, its
-// terminal number is free for the next terminal the system opens.
+// The runtime folder a process was started with, where a simulator publishes its ports.
+QByteArray runtimeFolderOf(const QString& processFolder) {
+    QFile environment(processFolder + QStringLiteral("/environ"));
+    if (!environment.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& variable : environment.readAll().split('\0')) {
+        if (variable.startsWith("XDG_RUNTIME_DIR="))
+            return variable.mid(int(qstrlen("XDG_RUNTIME_DIR=")));
+    }
+    return {};
+}
+
+// The process id of another running simulator that holds `device` open and publishes its ports
+// where this one does, if any. A link can point to a live terminal that is no simulator's any
+// more: once a simulator is gone, its terminal number is free for the next terminal the system
+// opens, and that may be a simulator's that publishes elsewhere.
 std::optional<qint64> simulatorHolding(const QString& device) {
+    const QByteArray ownRuntimeFolder = qgetenv("XDG_RUNTIME_DIR");
     const QString ownPid = QString::number(::getpid());
     const QDir processes(QStringLiteral("/proc"));
     for (const QString& pid : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -41,6 +55,8 @@ std::optional<qint64> simulatorHolding(const QString& device) {
             continue;
         QFile comm(processes.filePath(pid + QStringLiteral("/comm")));
         if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "kelvane-sim")
+            continue;
+        if (runtimeFolderOf(processes.filePath(pid)) != ownRuntimeFolder)
             continue;
         const QDir fds(processes.filePath(pid + QStringLiteral("/fd")));
         for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System)) {
