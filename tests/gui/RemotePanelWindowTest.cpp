@@ -1,5 +1,6 @@
 #include "gui/RemotePanelWindow.h"
 
+#include "LocalHttp.h"
 #include "PanelFixture.h"
 #include "gui/QrCodePicture.h"
 #include "remote/AccessKey.h"
@@ -27,18 +28,11 @@ const QString kWarning = QStringLiteral(
 const QString kNewKeyQuestion = QStringLiteral(
     "A new access key disconnects every page that uses the old one. Make a new key?");
 
-// A port nobody listens on right now.
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
-}
-
 class RemotePanelWindowTest : public PanelFixture {
 protected:
     void SetUp() override {
         start();
-        port = freePort();
+        port = LocalHttp::freePort();
     }
 
     RemotePanelService& service() { return remote->service(); }
@@ -96,16 +90,7 @@ protected:
         return texts;
     }
 
-    // The status the panel's server answers a page's key with; 0 when nothing answers.
-    int statusFor(const QString& key) {
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/?key=%2").arg(port).arg(key)));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        std::unique_ptr<QNetworkReply> reply(network.get(request));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    }
+    int statusFor(const QString& key) { return LocalHttp::statusForKey(network, port, key); }
     QString storedFingerprint(const QString& key) const {
         return QString::fromLatin1(AccessKey::fingerprint(key).toHex());
     }

@@ -1,5 +1,6 @@
 #include "remote/RemotePanelService.h"
 
+#include "LocalHttp.h"
 #include "SettingsFile.h"
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
@@ -17,20 +18,13 @@
 
 namespace {
 
-// A port nobody listens on right now.
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
-}
-
 class RemotePanelServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session = std::make_unique<PanelSession>(test.platform);
         app = std::make_unique<ApplicationStart>(*session, dataHome.path());
         ASSERT_TRUE(app->open());
-        port = freePort();
+        port = LocalHttp::freePort();
     }
     std::unique_ptr<RemotePanelService> newService() {
         return std::make_unique<RemotePanelService>(*session->settings, *session->settingsMessages,
@@ -40,16 +34,7 @@ protected:
         return SettingsFile::rows(dataHome.filePath("Quillmere/Tavrel/Tavrel_Data.rsd"),
                                   "RemotePanel");
     }
-    // The status the server answers a key with.
-    int statusFor(const QString& key) {
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/?key=%2").arg(port).arg(key)));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        std::unique_ptr<QNetworkReply> reply(network.get(request));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    }
+    int statusFor(const QString& key) { return LocalHttp::statusForKey(network, port, key); }
 
     QTemporaryDir dataHome;
     TestPlatform test;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTcpServer>
+#include <QtCore/qtestsupport_core.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The remote panel's server as a page on this machine meets it.
+namespace LocalHttp {
+
+// A port nobody listens on right now.
+inline quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
+}
+
+// The status the server on `port` answers a page's key with; 0 when nothing answers.
+inline int statusForKey(QNetworkAccessManager& network, quint16 port, const QString& key) {
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/?key=%2").arg(port).arg(key)));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+} // namespace LocalHttp
