@@ -12,7 +12,7 @@ packages=(g++ cmake ninja-build pkg-config
           libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils dpkg-dev man-db strace lintian
           appstream desktop-file-utils qt6-svg-dev libxcb1-dev libssl-dev qt6-base-private-dev
           clang libclang-rt-14-dev clang-format
-          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
