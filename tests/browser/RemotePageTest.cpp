@@ -16,6 +16,18 @@ namespace {
 
 using RemotePageTest = RemotePageFixture;
 
+const QString kReconnecting = QStringLiteral("Connection to the panel lost; reconnecting…");
+const QString kTurnedAway = QStringLiteral(
+    "This address no longer works: the panel has a new access key. Open the new address from the "
+    "panel's Remote Panel window.");
+
+// The page's cover over its controls, saying why.
+QString lostLinkShows(const QString& text) {
+    return QStringLiteral("!document.getElementById('lost').hidden && "
+                          "document.getElementById('lost-text').textContent === %1")
+        .arg(BrowserPage::literal(text));
+}
+
 struct Tap {
     const char* name;          // as the page names the button to a screen reader
     QByteArray bytes;          // at the device, exactly
@@ -160,6 +172,33 @@ TEST_F(RemotePageTest, ATapWhileTheDesktopAsksSomethingIsRefusedOnThePage) {
     question.close();
     ASSERT_TRUE(page->tap(QStringLiteral("Microphone On")));
     EXPECT_EQ(deviceReceives(2), "M1");
+}
+
+TEST_F(RemotePageTest, APageShowsALostLinkAndComesBackByItself) {
+    auto page = openPanelPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(service().setEnabled(false));
+    EXPECT_TRUE(page->waitFor(lostLinkShows(kReconnecting)));
+
+    ASSERT_TRUE(service().setEnabled(true));
+    EXPECT_TRUE(page->waitFor(QStringLiteral("document.getElementById('lost').hidden")));
+    ASSERT_TRUE(page->tap(QStringLiteral("Microphone On")));
+    EXPECT_EQ(deviceReceives(2), "M1");
+}
+
+TEST_F(RemotePageTest, ANewAccessKeyTellsThePageItsAddressNoLongerWorks) {
+    auto page = openPanelPage();
+    ASSERT_TRUE(page);
+    service().newAccessKey();
+    EXPECT_TRUE(page->waitFor(lostLinkShows(kTurnedAway)));
+    EXPECT_EQ(service().server().clientCount(), 0);
+
+    // The new address works at once.
+    auto again = openPanelPage();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->tap(QStringLiteral("Microphone On")));
+    EXPECT_EQ(deviceReceives(2), "M1");
+    EXPECT_TRUE(page->waitFor(lostLinkShows(kTurnedAway)));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
   const kErrorShownMs = 5000;
   const kFirstRetryMs = 1000;
   const kLongestRetryMs = 10000;
+  const kReconnecting = "Connection to the panel lost; reconnecting…";
+  const kTurnedAway = "This address no longer works: the panel has a new access key. " +
+    "Open the new address from the panel's Remote Panel window.";
 
   // Each display column, top to bottom, as the desktop window captions it.
   const kColumns = [
@@ -209,6 +212,23 @@
       showError(message.error);
   }
 
+  function showLost(text) {
+    document.getElementById("lost-text").textContent = text;
+    document.getElementById("lost").hidden = false;
+  }
+
+  // Whether the panel has stopped knowing this page: after a new access key it turns the page's
+  // cookie away, and no retry can help until the operator opens the new address.
+  async function turnedAway() {
+    try {
+      const answer = await fetch("/style.css", { cache: "no-store" });
+      return answer.status === 401;
+    } catch (e) {
+      // The panel cannot be reached at all: it may be starting again.
+      return false;
+    }
+  }
+
   function connect() {
     const scheme = location.protocol === "https:" ? "wss://" : "ws://";
     socket = new WebSocket(scheme + location.host + "/live");
@@ -217,9 +237,13 @@
       document.getElementById("lost").hidden = true;
     });
     socket.addEventListener("message", received);
-    socket.addEventListener("close", () => {
+    socket.addEventListener("close", async () => {
       socket = null;
-      document.getElementById("lost").hidden = false;
+      showLost(kReconnecting);
+      if (await turnedAway()) {
+        showLost(kTurnedAway);
+        return;
+      }
       setTimeout(connect, retryMs);
       retryMs = Math.min(retryMs * 2, kLongestRetryMs);
     });
