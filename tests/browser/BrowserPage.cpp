@@ -111,8 +111,8 @@ QString BrowserPage::literal(const QString& text) {
     return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
 }
 
-QString BrowserPage::button(const QString& name) {
+QString BrowserPage::buttonNamedBy(const QString& nameExpression) {
     return QStringLiteral("([...document.querySelectorAll('button')].find((b) => "
                           "(b.getAttribute('aria-label') || b.textContent.trim()) === %1) || null)")
-        .arg(literal(name));
+        .arg(nameExpression);
 }

@@ -36,7 +36,9 @@ public:
     // A string as a script literal.
     static QString literal(const QString& text);
     // The script expression for the button of that accessible name, or null.
-    static QString button(const QString& name);
+    static QString button(const QString& name) { return buttonNamedBy(literal(name)); }
+    // The same, for a name the page works out itself (a script expression).
+    static QString buttonNamedBy(const QString& nameExpression);
 
 private:
     HeadlessBrowser& mBrowser;

@@ -4,6 +4,7 @@
 #include "HeadlessBrowser.h"
 #include "PanelFixture.h"
 #include "PseudoTerminal.h"
+#include "remote/RemoteServer.h"
 
 #include <QSize>
 #include <QUrl>

@@ -1,7 +1,6 @@
 #include "EventWait.h"
 #include "RemotePageFixture.h"
 #include "model/ButtonControl.h"
-#include "remote/RemoteServer.h"
 
 #include <QAbstractButton>
 #include <QDialog>
