@@ -94,6 +94,15 @@ bool BrowserPage::tap(const QString& name) {
                          {{"type", "touchEnd"}, {"touchPoints", QJsonArray{}}}, mSession);
 }
 
+bool BrowserPage::prefersDarkColours() {
+    return mBrowser
+        .call(QStringLiteral("Emulation.setEmulatedMedia"),
+              {{"features",
+                QJsonArray{QJsonObject{{"name", "prefers-color-scheme"}, {"value", "dark"}}}}},
+              mSession)
+        .has_value();
+}
+
 QByteArray BrowserPage::screenshot() {
     mBrowser.call(QStringLiteral("Page.bringToFront"), {}, mSession);
     const auto shot =

@@ -29,6 +29,8 @@ public:
     // Taps the middle of the shown, enabled button of that accessible name (its aria-label,
     // else its text) with a finger; false when there is no such button.
     bool tap(const QString& name);
+    // Shows the page as in a dark room: the browser says the user prefers dark colours.
+    bool prefersDarkColours();
     // The page's whole visible viewport as PNG.
     QByteArray screenshot();
     QStringList scriptErrors() const;
