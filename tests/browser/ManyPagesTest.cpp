@@ -165,12 +165,18 @@ TEST_F(ManyPagesTest, TwentyPagesPressingFiftyTimesEachLoseAndReorderNothing) {
         ASSERT_EQ(started, QJsonValue(true)) << pages[i]->scriptErrors().join('\n').toStdString();
     }
 
-    // The operator chooses a scaler row at the desk while the pages press.
-    const qsizetype allPresses = 3700;
-    QByteArray line = deviceReceives(allPresses / 4);
-    ASSERT_LT(line.size(), allPresses) << "the pages finished before the desk could click";
+    qsizetype pressBytes = 0;
+    for (const PagePart& part : kParts) {
+        // A source is followed by the routing.
+        pressBytes += kPresses * (commandLength(part.family) + (part.family == 'A' ? 5 : 0));
+    }
+    // The operator chooses a scaler row at the desk while the pages press: as soon as the first
+    // press is through, since a panel slower than the pages (under a sanitizer, say) takes the
+    // rest in ever larger batches.
+    QByteArray line = deviceReceives(2);
+    ASSERT_LT(line.size(), pressBytes) << "the pages finished before the desk could click";
     widget<BevelButton>(QStringLiteral("Scaler"))->menu()->actions().at(2)->trigger();
-    line += deviceReceives(allPresses + 2 - line.size());
+    line += deviceReceives(pressBytes + 2 - line.size(), std::chrono::minutes(1));
     line += deviceReceivesUntilQuiet();
 
     const LineReading reading = readLine(line, "V1555", "O1444", 0xF0);
@@ -184,7 +190,7 @@ TEST_F(ManyPagesTest, TwentyPagesPressingFiftyTimesEachLoseAndReorderNothing) {
         EXPECT_EQ(reading.choices.value(page), expected);
     }
     EXPECT_EQ(reading.desktopRows, "3");
-    EXPECT_EQ(line.size(), allPresses + 2);
+    EXPECT_EQ(line.size(), pressBytes + 2);
 
     // Everyone ends where the last presses left the panel.
     EXPECT_EQ(rows("Video"),

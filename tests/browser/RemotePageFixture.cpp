@@ -42,12 +42,14 @@ std::unique_ptr<BrowserPage> RemotePageFixture::openPanelPage(QSize viewport) {
     return page;
 }
 
-QByteArray RemotePageFixture::deviceReceives(qsizetype count) {
+QByteArray RemotePageFixture::deviceReceives(qsizetype count, std::chrono::milliseconds limit) {
     QByteArray received;
-    waitUntil([&] {
-        received += device.readUntilQuiet(0);
-        return received.size() >= count;
-    });
+    waitUntil(
+        [&] {
+            received += device.readUntilQuiet(0);
+            return received.size() >= count;
+        },
+        limit);
     return received;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 // The panel as the program runs it, with its serial port on a pseudo-terminal whose far end the
@@ -28,7 +29,8 @@ protected:
 
     // What the device receives, waiting until there are at least `count` bytes (and any more
     // that came with them).
-    QByteArray deviceReceives(qsizetype count);
+    QByteArray deviceReceives(qsizetype count,
+                              std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Everything the device receives until the line has been quiet for a while.
     QByteArray deviceReceivesUntilQuiet();
 
