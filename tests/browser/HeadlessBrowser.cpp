@@ -68,6 +68,8 @@ bool HeadlessBrowser::start() {
         QStringLiteral("--disable-renderer-backgrounding"),
         QStringLiteral("--disable-backgrounding-occluded-windows"),
         QStringLiteral("--renderer-process-limit=4"),
+        // Containers often have a small /dev/shm, which the browser would otherwise fill.
+        QStringLiteral("--disable-dev-shm-usage"),
     };
     // The browser's sandbox refuses to run as root, which containers and CI often are.
     if (geteuid() == 0)
