@@ -42,7 +42,8 @@ public:
     // Serves the panel when the settings file says so: once the start-up sequence has ended.
     void start();
     // Switched on, with a new key when there is none; false, with the problem, when the port
-    // cannot be had (the setting is kept off then).
+    // cannot be had or the chosen certificate's files cannot be used (the setting is kept off
+    // then).
     bool setEnabled(bool on);
     // A port from 1024 to 65535; false for any other, or when serving on it fails.
     bool setPort(int port);

@@ -293,6 +293,7 @@ TEST_F(RemotePanelWindowTest, HttpsIsChosenThroughTwoFileDialogsAndPlainHttpIsOn
     EXPECT_EQ(label(QStringLiteral("Certificate"))->text(),
               QStringLiteral("Certificate: %1, valid until 2026-04-01 12:00 UTC")
                   .arg(certificate.certificate().subjectDisplayName()));
+    EXPECT_EQ(shownAddresses(), expectedAddresses());
     for (const QString& address : shownAddresses())
         EXPECT_TRUE(address.startsWith(QStringLiteral("https://"))) << address.toStdString();
     EXPECT_TRUE(usePlainHttp->isEnabled());
