@@ -239,6 +239,19 @@ TEST_F(RemotePanelServiceTest, ServesOverHttpsWithTheOperatorsFilesAndAgainAfter
     EXPECT_EQ(logIn(key).first, 303);
 }
 
+TEST_F(RemotePanelServiceTest, AnRsaKeyServesAsWellAsAnEcOne) {
+    const TestCertificate rsa{today.addDays(-1), today.addDays(30), QSsl::Rsa};
+    auto service = newService();
+    ASSERT_TRUE(service->setPort(port));
+    ASSERT_TRUE(service->setEnabled(true));
+
+    EXPECT_EQ(service->useHttps(write("rsa.crt", rsa.certificate().toPem()),
+                                write("rsa.key", rsa.key().toPem())),
+              QString());
+
+    EXPECT_EQ(logIn(service->key(), rsa.certificate()).first, 303);
+}
+
 TEST_F(RemotePanelServiceTest, FilesThatCannotServeAreRefusedWithTheirSentenceAndNothingChanges) {
     const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
     const QString keyFile = write("panel.key", certificate.key().toPem());

@@ -38,9 +38,11 @@ TestCertificate::TestCertificate()
     : TestCertificate(QDateTime::currentDateTimeUtc().addSecs(-3600),
                       QDateTime::currentDateTimeUtc().addDays(1)) {}
 
-TestCertificate::TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter) {
+TestCertificate::TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter,
+                                 QSsl::KeyAlgorithm algorithm) {
     const std::unique_ptr<EVP_PKEY, KeyFree> key(
-        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+        algorithm == QSsl::Rsa ? EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048})
+                               : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     const std::unique_ptr<X509, CertificateFree> certificate(X509_new());
     if (!key || !certificate)
         qFatal("TestCertificate: OpenSSL could not make a key or a certificate");
@@ -78,5 +80,5 @@ TestCertificate::TestCertificate(const QDateTime& notBefore, const QDateTime& no
                        return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr,
                                                        nullptr);
                    }),
-                   QSsl::Ec, QSsl::Pem);
+                   algorithm, QSsl::Pem);
 }

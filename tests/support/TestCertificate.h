@@ -10,7 +10,8 @@ class TestCertificate {
 public:
     // Valid from an hour ago to a day from now.
     TestCertificate();
-    TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter);
+    TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter,
+                    QSsl::KeyAlgorithm algorithm = QSsl::Ec);
 
     const QSslCertificate& certificate() const { return mCertificate; }
     const QSslKey& key() const { return mKey; }
