@@ -2,6 +2,7 @@
 
 #include "gui/QrCodePicture.h"
 #include "platform/Dialogs.h"
+#include "remote/CertificateFiles.h"
 #include "remote/RemotePanelService.h"
 #include "settings/SettingsRows.h"
 
@@ -23,6 +24,15 @@ const QString kKeyNotKept =
     QStringLiteral("For safety the access key is not kept. Make a new access key to show the "
                    "addresses again; pages that have the old key will need the new one.");
 
+const QString kPlainHttpWarning = QStringLiteral(
+    "Plain HTTP: anyone who can read the venue network's traffic can read the access key in the "
+    "address and the pages' session cookie, and with either of them use the panel. Use HTTPS, or "
+    "a network only the venue's staff can join.");
+const QString kHttpsNote = QStringLiteral(
+    "HTTPS: the link to the phones is encrypted. A browser warns about a self-signed certificate "
+    "until it is trusted on that phone.");
+const QString kPemFilter = QStringLiteral("PEM files (*.pem *.crt *.cer *.key);;All files (*)");
+
 QLabel* sentence(const char* name, const QString& spoken, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -40,7 +50,9 @@ RemotePanelWindow::RemotePanelWindow(RemotePanelService& service, Dialogs& dialo
       mSwitch(new QCheckBox(QStringLiteral("Serve the panel on the network"), this)),
       mPort(new QSpinBox(this)), mAddresses(new QWidget(this)),
       mAddressRows(new QVBoxLayout(mAddresses)),
-      mNewKey(new QPushButton(QStringLiteral("New Access Key\u2026"), this)) {
+      mNewKey(new QPushButton(QStringLiteral("New Access Key\u2026"), this)),
+      mUseHttps(new QPushButton(QStringLiteral("Use HTTPS\u2026"), this)),
+      mUsePlainHttp(new QPushButton(QStringLiteral("Use Plain HTTP"), this)) {
     setObjectName(QStringLiteral("RemotePanelWindow"));
     setWindowTitle(QStringLiteral("Remote Panel"));
 
@@ -59,11 +71,14 @@ RemotePanelWindow::RemotePanelWindow(RemotePanelService& service, Dialogs& dialo
     mNewKey->setObjectName(QStringLiteral("NewAccessKey"));
     mNewKey->setAccessibleName(QStringLiteral("Make a new access key"));
     mNewKey->setAutoDefault(false);
-    mWarning = sentence("PlainHttpWarning", QStringLiteral("Warning"),
-                        QStringLiteral("Plain HTTP: anyone who can read the venue network's "
-                                       "traffic can read the key. Prefer a network only the "
-                                       "venue's staff can join."),
-                        this);
+    mWarning = sentence("PlainHttpWarning", QStringLiteral("Warning"), kPlainHttpWarning, this);
+    mCertificate = sentence("Certificate", QStringLiteral("The certificate in use"), {}, this);
+    mUseHttps->setObjectName(QStringLiteral("UseHttps"));
+    mUseHttps->setAccessibleName(QStringLiteral("Use HTTPS with a certificate and its key"));
+    mUseHttps->setAutoDefault(false);
+    mUsePlainHttp->setObjectName(QStringLiteral("UsePlainHttp"));
+    mUsePlainHttp->setAccessibleName(QStringLiteral("Use plain HTTP"));
+    mUsePlainHttp->setAutoDefault(false);
 
     auto* portLabel = new QLabel(QStringLiteral("Port:"), this);
     portLabel->setObjectName(QStringLiteral("PortLabel"));
@@ -76,6 +91,10 @@ RemotePanelWindow::RemotePanelWindow(RemotePanelService& service, Dialogs& dialo
     auto* keyRow = new QHBoxLayout;
     keyRow->addWidget(mNewKey);
     keyRow->addStretch(1);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(mUseHttps);
+    linkRow->addWidget(mUsePlainHttp);
+    linkRow->addStretch(1);
     auto* whole = new QVBoxLayout(this);
     whole->setSizeConstraint(QLayout::SetMinimumSize);
     whole->addWidget(mSwitch);
@@ -85,10 +104,14 @@ RemotePanelWindow::RemotePanelWindow(RemotePanelService& service, Dialogs& dialo
     whole->addWidget(mKeyNote);
     whole->addLayout(keyRow);
     whole->addWidget(mWarning);
+    whole->addWidget(mCertificate);
+    whole->addLayout(linkRow);
 
     connect(mSwitch, &QCheckBox::clicked, this, &RemotePanelWindow::switchClicked);
     connect(mPort, &QSpinBox::editingFinished, this, &RemotePanelWindow::portEdited);
     connect(mNewKey, &QPushButton::clicked, this, &RemotePanelWindow::askForNewKey);
+    connect(mUseHttps, &QPushButton::clicked, this, &RemotePanelWindow::chooseCertificateFiles);
+    connect(mUsePlainHttp, &QPushButton::clicked, &service, &RemotePanelService::usePlainHttp);
     connect(&service, &RemotePanelService::changed, this, &RemotePanelWindow::showService);
     showService();
 }
@@ -106,7 +129,25 @@ void RemotePanelWindow::showService() {
     mKeyNote->setText(keyUnknown ? kKeyNotKept : QString());
     mKeyNote->setVisible(keyUnknown);
     showAddresses();
+    showLink();
     adjustSize();
+}
+
+void RemotePanelWindow::showLink() {
+    const bool secure = mService.isSecure();
+    mWarning->setText(secure ? kHttpsNote : kPlainHttpWarning);
+    const QSslCertificate& certificate = mService.certificate();
+    // Files that could not be loaded at start are named instead; the problem says what is wrong.
+    const QString shown =
+        !secure ? QString()
+        : certificate.isNull()
+            ? QStringLiteral("Certificate file: %1").arg(mService.setting().certificateFile)
+            : QStringLiteral("Certificate: %1, valid until %2")
+                  .arg(certificate.subjectDisplayName(),
+                       CertificateFiles::dateText(certificate.expiryDate()));
+    mCertificate->setText(shown);
+    mCertificate->setVisible(secure);
+    mUsePlainHttp->setEnabled(secure);
 }
 
 void RemotePanelWindow::showAddresses() {
@@ -153,4 +194,18 @@ void RemotePanelWindow::askForNewKey() {
         Dialogs::Answer::No);
     if (answer == Dialogs::Answer::Yes)
         mService.newAccessKey();
+}
+
+void RemotePanelWindow::chooseCertificateFiles() {
+    const std::optional<QString> certificateFile =
+        mDialogs.chooseOpenFile(QStringLiteral("Certificate File (PEM)"), kPemFilter);
+    if (!certificateFile)
+        return;
+    const std::optional<QString> keyFile =
+        mDialogs.chooseOpenFile(QStringLiteral("Private Key File (PEM)"), kPemFilter);
+    if (!keyFile)
+        return;
+    const QString problem = mService.useHttps(*certificateFile, *keyFile);
+    if (!problem.isEmpty())
+        mDialogs.message(problem);
 }

@@ -11,7 +11,8 @@ class QVBoxLayout;
 class RemotePanelService;
 
 // The remote panel as the operator switches it: on or off, its port, the addresses to open on
-// a phone with their QR codes, and a new access key. It shows the service as it is after every
+// a phone with their QR codes, a new access key, and plain HTTP or https with the operator's
+// own certificate. It shows the service as it is after every
 // change and keeps nothing of its own.
 class RemotePanelWindow : public QDialog {
     Q_OBJECT
@@ -25,6 +26,8 @@ private:
     void switchClicked(bool on);
     void portEdited();
     void askForNewKey();
+    void showLink();
+    void chooseCertificateFiles();
 
     RemotePanelService& mService;
     Dialogs& mDialogs;
@@ -36,4 +39,7 @@ private:
     QLabel* mKeyNote;
     QPushButton* mNewKey;
     QLabel* mWarning;
+    QLabel* mCertificate;
+    QPushButton* mUseHttps;
+    QPushButton* mUsePlainHttp;
 };

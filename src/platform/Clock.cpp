@@ -20,6 +20,10 @@ qint64 SystemClock::milliseconds() const {
     return mTimer.elapsed();
 }
 
+QDateTime SystemClock::utcNow() const {
+    return QDateTime::currentDateTimeUtc();
+}
+
 void SystemClock::delay(std::chrono::milliseconds duration) {
     // The kernel wakes a sleeping thread late, by a tenth of a millisecond and more, which is
     // felt on the 10 ms pause before each command: sleep to just short of the end and watch

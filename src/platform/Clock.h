@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <chrono>
 
@@ -13,6 +14,8 @@ public:
     virtual qint64 milliseconds() const = 0;
     // Blocks the calling (user-interface) thread for the given time.
     virtual void delay(std::chrono::milliseconds duration) = 0;
+    // The date and time of day, in UTC: what a certificate's validity is measured against.
+    virtual QDateTime utcNow() const = 0;
 
     qint64 ticks() const { return milliseconds() * 60 / 1000; }
     // Blocks until ticks() has moved on by more than `count` from `start`.
@@ -24,6 +27,7 @@ public:
     SystemClock();
     qint64 milliseconds() const override;
     void delay(std::chrono::milliseconds duration) override;
+    QDateTime utcNow() const override;
 
 private:
     QElapsedTimer mTimer;

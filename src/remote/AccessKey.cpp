@@ -1,19 +1,36 @@
 #include "remote/AccessKey.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <array>
 
 namespace AccessKey {
+
+namespace {
+constexpr qsizetype kKeyBytes = 16;
+
+QString encoded(const QByteArray& raw) {
+    return QString::fromLatin1(
+        raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+} // namespace
 
 QString make() {
     std::array<quint32, 4> bits{};
     // The operating system's generator (getrandom on Linux): fit for secrets, unlike the
     // seeded generators.
     QRandomGenerator::system()->fillRange(bits.data(), bits.size());
-    const QByteArray raw(reinterpret_cast<const char*>(bits.data()), sizeof bits);
-    return QString::fromLatin1(
-        raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    static_assert(sizeof bits == kKeyBytes);
+    return encoded(QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits));
+}
+
+QString sessionToken(const QString& key) {
+    // Keyed by the access key itself: without it, neither the token nor its stored fingerprint
+    // leads to the other.
+    return encoded(
+        QMessageAuthenticationCode::hash("tavrel-session", key.toUtf8(), QCryptographicHash::Sha256)
+            .left(kKeyBytes));
 }
 
 QByteArray fingerprint(const QString& key) {

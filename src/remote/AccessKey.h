@@ -12,6 +12,10 @@ namespace AccessKey {
 QString make();
 // What the settings file keeps of a key: its SHA-256.
 QByteArray fingerprint(const QString& key);
+// The session cookie's token for a page that showed the key: as hard to guess as the key (128
+// bits), telling nothing of it, and the same whenever the key is shown, so that it can be handed
+// out again after a restart, when the key is known only by its fingerprint.
+QString sessionToken(const QString& key);
 // Whether the key has this fingerprint, in a time that does not tell where the two differ.
 bool matches(const QString& key, const QByteArray& fingerprint);
 

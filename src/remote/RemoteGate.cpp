@@ -38,10 +38,6 @@ void RemoteGate::upgraded(const QHostAddress& peer, quint16 peerPort) {
     });
 }
 
-void RemoteGate::forgetSessions() {
-    mSessions.forgetAll();
-}
-
 void RemoteGate::abortUpgrades() {
     const auto upgrading = mUpgrading;
     mUpgrading.clear();
@@ -79,7 +75,9 @@ bool RemoteGate::hasSession(const QHttpServerRequest& request) const {
     const QByteArray prefix = QByteArray(kSessionCookie) + '=';
     for (const QByteArray& cookie : request.value("cookie").split(';')) {
         const QByteArray trimmed = cookie.trimmed();
-        if (trimmed.startsWith(prefix) && mSessions.isKnown(trimmed.mid(prefix.size())))
+        if (trimmed.startsWith(prefix) &&
+            AccessKey::matches(QString::fromLatin1(trimmed.mid(prefix.size())),
+                               mSessionFingerprint))
             return true;
     }
     return false;
@@ -89,7 +87,8 @@ bool RemoteGate::admitsUpgrade(const QHttpServerRequest& request, QTcpSocket* so
     mRefusal = StatusCode::Unauthorized;
     // A page from anywhere else could open a socket with the venue browser's cookie: the
     // browser always names the page's origin, which must be this very server.
-    const QByteArray ownOrigin = "http://" + request.value("host");
+    const QByteArray ownOrigin =
+        (mSecure ? QByteArray("https://") : QByteArray("http://")) + request.value("host");
     if (request.url().path() != QLatin1String(kLivePath) || !hasSession(request) ||
         request.value("origin") != ownOrigin)
         return false;
@@ -115,8 +114,14 @@ void RemoteGate::answerKey(const QString& key, const QHttpServerRequest& request
     }
     mThrottle.forgive(peer);
     // The key leaves the address bar at once: the page is reached again by its cookie alone.
-    const QByteArray cookie =
-        QByteArray(kSessionCookie) + '=' + mSessions.open() + "; HttpOnly; SameSite=Strict; Path=/";
+    const QString token = AccessKey::sessionToken(key);
+    // A file from before session fingerprints were kept has none yet: the key's token is it.
+    if (mSessionFingerprint.isEmpty())
+        mSessionFingerprint = AccessKey::fingerprint(token);
+    QByteArray cookie =
+        QByteArray(kSessionCookie) + '=' + token.toLatin1() + "; HttpOnly; SameSite=Strict; Path=/";
+    if (mSecure)
+        cookie += "; Secure";
     auto responder = makeResponder(request, socket);
     responder.write({{"Location", "/"}, {"Set-Cookie", cookie}, kNoStore, kNoSniff},
                     StatusCode::SeeOther);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "remote/SessionKeys.h"
 #include "remote/WrongKeyThrottle.h"
 
 #include <QAbstractHttpServer>
@@ -16,7 +15,8 @@ class QTcpSocket;
 
 // The remote panel's door: it answers every HTTP request and decides which live connections
 // may become WebSockets. A page gets in by showing the access key once, and from then on by its
-// session cookie; anyone else gets a bare 401 that tells nothing about why.
+// session cookie; anyone else gets a bare 401 that tells nothing about why. Both are known here
+// only by their fingerprints, so a cookie outlives a restart and dies with its key.
 //
 // Qt's HTTP server asks handleRequest() about an upgrade request too and hands the socket to its
 // WebSocket server only when the answer is yes, so the upgrade is judged here, on every request
@@ -35,7 +35,14 @@ public:
 
     RemoteGate(Clock& clock, QObject* parent = nullptr);
 
-    void setKeyFingerprint(const QByteArray& fingerprint) { mKeyFingerprint = fingerprint; }
+    // The access key's fingerprint and that of the session token that goes with it.
+    void setFingerprints(const QByteArray& key, const QByteArray& session) {
+        mKeyFingerprint = key;
+        mSessionFingerprint = session;
+    }
+    // Whether pages reach it over https: their origin says so, and their cookie must never
+    // travel without it.
+    void setSecure(bool secure) { mSecure = secure; }
     void setPages(const QMap<QString, Page>& pages) { mPages = pages; }
     // Whether one more live connection fits, given those already let through.
     void setRoomForLive(std::function<bool(int upgrading)> hasRoom) {
@@ -46,7 +53,6 @@ public:
     int upgradingCount();
     // The handshake on this connection is done: it is a client now.
     void upgraded(const QHostAddress& peer, quint16 peerPort);
-    void forgetSessions();
     void abortUpgrades();
 
 protected:
@@ -62,8 +68,9 @@ private:
     void serve(const QHttpServerRequest& request, QTcpSocket* socket);
 
     QByteArray mKeyFingerprint;
+    QByteArray mSessionFingerprint;
+    bool mSecure = false;
     QMap<QString, Page> mPages;
-    SessionKeys mSessions;
     WrongKeyThrottle mThrottle;
     std::function<bool(int)> mHasRoom;
     QList<QPointer<QTcpSocket>> mUpgrading;

@@ -1,7 +1,9 @@
 #include "remote/RemotePanelService.h"
 
 #include "device/SettingsMessages.h"
+#include "platform/Clock.h"
 #include "remote/AccessKey.h"
+#include "remote/CertificateFiles.h"
 #include "remote/PageAddress.h"
 #include "remote/RemotePages.h"
 #include "remote/RemoteServer.h"
@@ -9,9 +11,9 @@
 
 RemotePanelService::RemotePanelService(SettingsStore& settings, SettingsMessages& messages,
                                        Clock& clock, QObject* parent)
-    : QObject(parent), mSettings(settings), mMessages(messages),
+    : QObject(parent), mSettings(settings), mMessages(messages), mClock(clock),
       mServer(new RemoteServer(clock, this)), mSetting(settings.remotePanel()) {
-    mServer->setKeyFingerprint(mSetting.keyFingerprint);
+    mServer->setFingerprints(mSetting.keyFingerprint, mSetting.sessionFingerprint);
     mServer->setPages(RemotePages::bundled());
 }
 
@@ -22,7 +24,7 @@ QList<QUrl> RemotePanelService::pageAddresses() const {
     if (mKey.isEmpty())
         return addresses;
     for (const QHostAddress& host : PageAddress::reachable())
-        addresses << PageAddress::of(host, static_cast<quint16>(mSetting.port), mKey, false);
+        addresses << PageAddress::of(host, static_cast<quint16>(mSetting.port), mKey, isSecure());
     return addresses;
 }
 
@@ -78,13 +80,61 @@ bool RemotePanelService::setPort(int port) {
 void RemotePanelService::newAccessKey() {
     mKey = AccessKey::make();
     mSetting.keyFingerprint = AccessKey::fingerprint(mKey);
-    mServer->setKeyFingerprint(mSetting.keyFingerprint);
+    mSetting.sessionFingerprint = AccessKey::fingerprint(AccessKey::sessionToken(mKey));
+    mServer->setFingerprints(mSetting.keyFingerprint, mSetting.sessionFingerprint);
     mServer->dropEveryone();
     store();
     emit changed();
 }
 
+QString RemotePanelService::useHttps(const QString& certificateFile, const QString& keyFile) {
+    const CertificateFiles::Loaded loaded =
+        CertificateFiles::load(certificateFile, keyFile, mClock.utcNow());
+    if (!loaded.problem.isEmpty())
+        return loaded.problem;
+    mSetting.certificateFile = certificateFile;
+    mSetting.privateKeyFile = keyFile;
+    mCertificate = loaded.certificate;
+    mServer->useCertificate(loaded.certificate, loaded.key);
+    if (mSetting.enabled)
+        listen();
+    store();
+    emit changed();
+    return {};
+}
+
+void RemotePanelService::usePlainHttp() {
+    if (!isSecure())
+        return;
+    mSetting.certificateFile.clear();
+    mSetting.privateKeyFile.clear();
+    mCertificate = QSslCertificate();
+    mServer->useCertificate(QSslCertificate(), QSslKey());
+    if (mSetting.enabled)
+        listen();
+    store();
+    emit changed();
+}
+
 bool RemotePanelService::serve() {
+    if (isSecure()) {
+        // The files may have changed, or the certificate run out, since they were chosen.
+        const CertificateFiles::Loaded loaded = CertificateFiles::load(
+            mSetting.certificateFile, mSetting.privateKeyFile, mClock.utcNow());
+        if (!loaded.problem.isEmpty()) {
+            // Never plain HTTP in its place: the operator chose not to show the key in clear.
+            mServer->close();
+            mServing = false;
+            mProblem = QStringLiteral("The remote panel is not served: %1").arg(loaded.problem);
+            return false;
+        }
+        mCertificate = loaded.certificate;
+        mServer->useCertificate(loaded.certificate, loaded.key);
+    }
+    return listen();
+}
+
+bool RemotePanelService::listen() {
     mServing = mServer->listen(static_cast<quint16>(mSetting.port));
     mProblem = mServing ? QString()
                         : QStringLiteral("The remote panel cannot be served on port %1: %2")

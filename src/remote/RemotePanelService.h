@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -13,8 +14,10 @@ class SettingsMessages;
 class SettingsStore;
 
 // The remote panel as the operator switches it: off by default; when on, served on the chosen
-// port to pages that show the access key. The setting, the port and the key's fingerprint are
-// kept in the settings file; the key itself is known only in the run that made it.
+// port to pages that show the access key, over plain HTTP or over https with the operator's own
+// certificate. The setting, the port, the paths of the certificate's files and the fingerprints
+// of the key and of its session token are kept in the settings file; the key itself is known
+// only in the run that made it.
 class RemotePanelService : public QObject {
     Q_OBJECT
 
@@ -39,25 +42,39 @@ public:
     // Serves the panel when the settings file says so: once the start-up sequence has ended.
     void start();
     // Switched on, with a new key when there is none; false, with the problem, when the port
-    // cannot be had (the setting is kept off then).
+    // cannot be had or the chosen certificate's files cannot be used (the setting is kept off
+    // then).
     bool setEnabled(bool on);
     // A port from 1024 to 65535; false for any other, or when serving on it fails.
     bool setPort(int port);
-    // A new key: every page that has the old one is dropped.
+    // A new key, and with it a new session token: every page that has the old ones is dropped.
     void newAccessKey();
+
+    // Whether the panel is to be served over https.
+    bool isSecure() const { return !mSetting.certificateFile.isEmpty(); }
+    // The certificate in use; null until one has been loaded.
+    const QSslCertificate& certificate() const { return mCertificate; }
+    // Serves over https with the certificate and private key in these PEM files. They are
+    // checked first: when they cannot be used, the one sentence that says why, and nothing
+    // changes; empty when they are in use.
+    [[nodiscard]] QString useHttps(const QString& certificateFile, const QString& keyFile);
+    void usePlainHttp();
 
 signals:
     void changed();
 
 private:
     bool serve();
+    bool listen();
     void store();
 
     SettingsStore& mSettings;
     SettingsMessages& mMessages;
+    Clock& mClock;
     RemoteServer* mServer;
     RemotePanelRow mSetting;
     QString mKey;
+    QSslCertificate mCertificate;
     QString mProblem;
     bool mServing = false;
 };

@@ -1,6 +1,7 @@
 #include "remote/RemoteServer.h"
 
 #include <QLoggingCategory>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QWebSocket>
 #include <cstring>
@@ -35,8 +36,16 @@ RemoteServer::RemoteServer(Clock& clock, QObject* parent)
 
 bool RemoteServer::listen(quint16 port) {
     close();
-    // The one place an https listener (a QSslServer with the operator's certificate) will go.
-    auto* listener = new QTcpServer(this);
+    // Qt's HTTP server takes whatever listener it is bound to; a QSslServer hands it only
+    // connections whose TLS handshake is done.
+    QTcpServer* listener = nullptr;
+    if (mSecure) {
+        auto* secure = new QSslServer(this);
+        secure->setSslConfiguration(mTls);
+        listener = secure;
+    } else {
+        listener = new QTcpServer(this);
+    }
     if (!listener->listen(QHostAddress::Any, port)) {
         mErrorString = listener->errorString();
         delete listener;
@@ -44,6 +53,7 @@ bool RemoteServer::listen(quint16 port) {
     }
     mErrorString.clear();
     mListener = listener;
+    mGate->setSecure(mSecure);
     mGate->bind(listener);
     return true;
 }
@@ -63,8 +73,17 @@ void RemoteServer::close() {
     mListener = nullptr;
 }
 
-void RemoteServer::setKeyFingerprint(const QByteArray& fingerprint) {
-    mGate->setKeyFingerprint(fingerprint);
+void RemoteServer::setFingerprints(const QByteArray& key, const QByteArray& session) {
+    mGate->setFingerprints(key, session);
+}
+
+void RemoteServer::useCertificate(const QSslCertificate& certificate, const QSslKey& key) {
+    mSecure = !certificate.isNull();
+    mTls = QSslConfiguration::defaultConfiguration();
+    mTls.setLocalCertificate(certificate);
+    mTls.setPrivateKey(key);
+    // Pages are not asked for certificates of their own.
+    mTls.setPeerVerifyMode(QSslSocket::VerifyNone);
 }
 
 void RemoteServer::setPages(const QMap<QString, Page>& pages) {
@@ -91,7 +110,6 @@ void RemoteServer::broadcast(const QByteArray& text) {
 }
 
 void RemoteServer::dropEveryone() {
-    mGate->forgetSessions();
     mGate->abortUpgrades();
     closeClients();
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSslConfiguration>
 
 class Clock;
 class QTcpServer;
@@ -24,13 +25,18 @@ public:
 
     RemoteServer(Clock& clock, QObject* parent = nullptr);
 
-    // Listens on every address; port 0 picks a free one (see port()).
+    // Listens on every address, over https when a certificate is in use; port 0 picks a free one
+    // (see port()).
     bool listen(quint16 port);
     quint16 port() const;
     QString errorString() const { return mErrorString; }
     void close();
 
-    void setKeyFingerprint(const QByteArray& fingerprint);
+    // The access key's fingerprint and its session token's (AccessKey::sessionToken).
+    void setFingerprints(const QByteArray& key, const QByteArray& session);
+    // The operator's certificate and key for https from the next listen() on; a null
+    // certificate goes back to plain HTTP.
+    void useCertificate(const QSslCertificate& certificate, const QSslKey& key);
     void setPages(const QMap<QString, Page>& pages);
     // How much a page may leave unread before it is dropped as stuck.
     void setMaxUnsentBytes(qint64 bytes) { mMaxUnsentBytes = bytes; }
@@ -38,7 +44,7 @@ public:
     void send(int client, const QByteArray& text);
     void broadcast(const QByteArray& text);
     int clientCount() const { return int(mClients.size()); }
-    // Forgets every session and closes every connection: the pages must show the key again.
+    // Closes every connection; with new fingerprints set before, the pages must show the new key.
     void dropEveryone();
 
 signals:
@@ -53,6 +59,8 @@ private:
 
     RemoteGate* mGate;
     QTcpServer* mListener = nullptr;
+    QSslConfiguration mTls;
+    bool mSecure = false;
     QString mErrorString;
     QHash<int, QWebSocket*> mClients;
     int mLastClient = 0;

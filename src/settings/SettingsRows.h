@@ -81,7 +81,11 @@ struct RemotePanelRow {
 
     bool enabled = false;
     int port = kDefaultPort;
-    QByteArray keyFingerprint; // empty: no key made yet
+    QByteArray keyFingerprint;     // empty: no key made yet
+    QByteArray sessionFingerprint; // of the session cookie that goes with the key
+    // The operator's PEM files for https; both empty for plain HTTP.
+    QString certificateFile;
+    QString privateKeyFile;
 
     bool operator==(const RemotePanelRow&) const = default;
 };

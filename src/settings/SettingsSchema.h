@@ -134,13 +134,18 @@ inline const Table kScenes = {
     false};
 
 // The remote panel: one row, added to a file when the operator first changes it. Not one of
-// kTables either: a reset leaves the remote panel as the operator set it.
+// kTables either: a reset leaves the remote panel as the operator set it. Its last columns came
+// later: a file made before them gets them when the row is next stored.
 inline const Table kRemotePanel = {
     QStringLiteral("RemotePanel"),
-    QStringLiteral("create table RemotePanel (Enabled Boolean, Port Integer, KeyFingerprint Text)"),
+    QStringLiteral("create table RemotePanel (Enabled Boolean, Port Integer, KeyFingerprint Text, "
+                   "SessionFingerprint Text, CertificateFile Text, PrivateKeyFile Text)"),
     {{QStringLiteral("Enabled"), QStringLiteral("Boolean"), false, ValueSet::Boolean},
      {QStringLiteral("Port"), QStringLiteral("Integer"), 8770, ValueSet::PortIndex},
-     {QStringLiteral("KeyFingerprint"), QStringLiteral("Text"), QString(), ValueSet::Text}},
+     {QStringLiteral("KeyFingerprint"), QStringLiteral("Text"), QString(), ValueSet::Text},
+     {QStringLiteral("SessionFingerprint"), QStringLiteral("Text"), QString(), ValueSet::Text},
+     {QStringLiteral("CertificateFile"), QStringLiteral("Text"), QString(), ValueSet::Text},
+     {QStringLiteral("PrivateKeyFile"), QStringLiteral("Text"), QString(), ValueSet::Text}},
     false};
 
 // A value set in words, for a message: "a display code (1, 2, 3 or 5)".

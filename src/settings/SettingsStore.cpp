@@ -143,52 +143,77 @@ namespace {
 constexpr int kLowestRemotePort = 1024;
 constexpr int kHighestRemotePort = 65535;
 constexpr qsizetype kFingerprintBytes = 32;
+
+// A SHA-256 as stored, in hex; anything else reads as none.
+QByteArray fingerprintOf(const QVariant& stored) {
+    const QByteArray hex = stored.toString().toLatin1();
+    const QByteArray fingerprint = QByteArray::fromHex(hex);
+    if (fingerprint.size() == kFingerprintBytes && fingerprint.toHex() == hex.toLower())
+        return fingerprint;
+    return {};
+}
+
+QString hexOf(const QByteArray& fingerprint) {
+    return QString::fromLatin1(fingerprint.toHex());
+}
 } // namespace
 
 RemotePanelRow SettingsStore::remotePanel() {
     RemotePanelRow row;
-    const QString& table = SettingsSchema::kRemotePanel.name;
-    if (!mDb.hasTable(table))
+    const SettingsSchema::Table& table = SettingsSchema::kRemotePanel;
+    if (!mDb.hasTable(table.name))
         return row;
-    const auto rows = mDb.selectAll(
-        QStringLiteral("SELECT Enabled, Port, KeyFingerprint FROM %1 LIMIT 1").arg(table));
+    // By name: a file from before the later columns lacks them, and they read as unset.
+    const auto rows = mDb.selectAll(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table.name));
     if (!rows || rows->isEmpty())
         return row;
     const QSqlRecord& stored = rows->first();
     const auto enabled =
-        SettingsSchema::checked(SettingsSchema::kRemotePanel.columns.at(0), stored.value(0));
+        SettingsSchema::checked(table.columns.at(0), stored.value(QStringLiteral("Enabled")));
     row.enabled = enabled && enabled->toBool();
     bool isNumber = false;
-    const int port = stored.value(1).toInt(&isNumber);
+    const int port = stored.value(QStringLiteral("Port")).toInt(&isNumber);
     if (isNumber && port >= kLowestRemotePort && port <= kHighestRemotePort)
         row.port = port;
-    const QByteArray fingerprint = QByteArray::fromHex(stored.value(2).toString().toLatin1());
-    if (fingerprint.size() == kFingerprintBytes &&
-        fingerprint.toHex() == stored.value(2).toString().toLatin1().toLower())
-        row.keyFingerprint = fingerprint;
+    row.keyFingerprint = fingerprintOf(stored.value(QStringLiteral("KeyFingerprint")));
+    row.sessionFingerprint = fingerprintOf(stored.value(QStringLiteral("SessionFingerprint")));
+    row.certificateFile = stored.value(QStringLiteral("CertificateFile")).toString();
+    row.privateKeyFile = stored.value(QStringLiteral("PrivateKeyFile")).toString();
     return row;
 }
 
 std::optional<SettingsError> SettingsStore::storeRemotePanel(const RemotePanelRow& row) {
     const SettingsSchema::Table& table = SettingsSchema::kRemotePanel;
-    const QVariantList values = {row.enabled, row.port,
-                                 QString::fromLatin1(row.keyFingerprint.toHex())};
+    const QVariantList values = {row.enabled,
+                                 row.port,
+                                 hexOf(row.keyFingerprint),
+                                 hexOf(row.sessionFingerprint),
+                                 text(row.certificateFile),
+                                 text(row.privateKeyFile)};
+    QStringList names;
+    for (const SettingsSchema::ColumnRule& column : table.columns)
+        names << column.name;
     if (!mDb.execute(QStringLiteral("BEGIN TRANSACTION")))
         return SettingsError{mDb.errorMessage()};
     bool done = mDb.hasTable(table.name) || mDb.execute(table.createStatement);
+    const QSqlRecord present = mDb.columnsOf(table.name);
+    for (const SettingsSchema::ColumnRule& column : table.columns)
+        if (done && !present.contains(column.name))
+            done = mDb.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                   .arg(table.name, column.name, column.declaredType));
     std::optional<int> changed;
     if (done) {
         // Someone may have added rows by hand; the panel's row is the first one.
-        changed = mDb.change(QStringLiteral("UPDATE %1 SET Enabled = ?, Port = ?, KeyFingerprint = "
-                                            "? WHERE rowid = (SELECT rowid FROM %1 LIMIT 1)")
-                                 .arg(table.name),
+        changed = mDb.change(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid "
+                                            "FROM %1 LIMIT 1)")
+                                 .arg(table.name, names.join(QStringLiteral(" = ?, "))),
                              values);
         done = changed.has_value();
     }
     if (done && *changed == 0)
-        done = mDb.change(QStringLiteral("INSERT INTO %1 (Enabled, Port, KeyFingerprint) VALUES "
-                                         "(?, ?, ?)")
-                              .arg(table.name),
+        done = mDb.change(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                              .arg(table.name, names.join(QStringLiteral(", ")),
+                                   QStringLiteral(", ?").repeated(names.size() - 1)),
                           values)
                    .has_value();
     if (done && mDb.commit())

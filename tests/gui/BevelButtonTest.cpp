@@ -30,6 +30,7 @@ public:
         waits.append({now, duration.count(), watched && watched->value()});
         now += duration.count();
     }
+    QDateTime utcNow() const override { return {}; }
 
     qint64 now = 0;
     const BevelButton* watched = nullptr;

@@ -2,10 +2,12 @@
 
 #include "LocalHttp.h"
 #include "PanelFixture.h"
+#include "TestCertificate.h"
 #include "gui/QrCodePicture.h"
 #include "remote/AccessKey.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
@@ -15,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,8 +26,12 @@ const QString kKeyNote = QStringLiteral(
     "For safety the access key is not kept. Make a new access key to show the addresses again; "
     "pages that have the old key will need the new one.");
 const QString kWarning = QStringLiteral(
-    "Plain HTTP: anyone who can read the venue network's traffic can read the key. Prefer a "
-    "network only the venue's staff can join.");
+    "Plain HTTP: anyone who can read the venue network's traffic can read the access key in the "
+    "address and the pages' session cookie, and with either of them use the panel. Use HTTPS, or "
+    "a network only the venue's staff can join.");
+const QString kHttpsNote = QStringLiteral(
+    "HTTPS: the link to the phones is encrypted. A browser warns about a self-signed certificate "
+    "until it is trusted on that phone.");
 const QString kNewKeyQuestion = QStringLiteral(
     "A new access key disconnects every page that uses the old one. Make a new key?");
 
@@ -139,7 +146,8 @@ TEST_F(RemotePanelWindowTest, TheSwitchServesThePanelOnThePortAndStoresTheRow) {
     EXPECT_TRUE(servePanel()->isChecked());
     const QString key = service().key();
     EXPECT_EQ(rows(QStringLiteral("RemotePanel")),
-              (QList<QStringList>{{"1", QString::number(port), storedFingerprint(key)}}));
+              (QList<QStringList>{{"1", QString::number(port), storedFingerprint(key),
+                                   storedFingerprint(AccessKey::sessionToken(key)), "", ""}}));
     EXPECT_EQ(statusFor(key), 303);
 
     clickSwitch();
@@ -232,6 +240,72 @@ TEST_F(RemotePanelWindowTest, ATakenPortIsReportedAndTheSwitchGoesBackOff) {
         QStringLiteral("The remote panel cannot be served on port %1: ").arg(port)))
         << problem->text().toStdString();
     EXPECT_EQ(rows(QStringLiteral("RemotePanel")).value(0).value(0), QStringLiteral("0"));
+}
+
+TEST_F(RemotePanelWindowTest, HttpsIsChosenThroughTwoFileDialogsAndPlainHttpIsOneClickBack) {
+    QTemporaryDir folder;
+    const TestCertificate certificate{test.clock.utcNow().addDays(-1),
+                                      test.clock.utcNow().addDays(30)};
+    const auto write = [&](const QString& name, const QByteArray& contents) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return file.fileName();
+    };
+    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
+    const QString keyFile = write("panel.key", certificate.key().toPem());
+    openWindow();
+    switchOn();
+    auto* useHttps = control<QPushButton>(QStringLiteral("UseHttps"));
+    auto* usePlainHttp = control<QPushButton>(QStringLiteral("UsePlainHttp"));
+    EXPECT_FALSE(label(QStringLiteral("Certificate"))->isVisible());
+    EXPECT_FALSE(usePlainHttp->isEnabled());
+
+    // Cancelled at the key: nothing changes. Then the certificate as its own key: refused.
+    test.dialogs.chooseFile(certificateFile);
+    test.dialogs.chooseFile(std::nullopt);
+    QTest::mouseClick(useHttps, Qt::LeftButton);
+    test.dialogs.chooseFile(certificateFile);
+    test.dialogs.chooseFile(certificateFile);
+    QTest::mouseClick(useHttps, Qt::LeftButton);
+
+    ASSERT_EQ(test.dialogs.fileRequests().size(), 4);
+    EXPECT_EQ(test.dialogs.fileRequests().at(0).title, QStringLiteral("Certificate File (PEM)"));
+    EXPECT_EQ(test.dialogs.fileRequests().at(1).title, QStringLiteral("Private Key File (PEM)"));
+    EXPECT_FALSE(test.dialogs.fileRequests().at(1).forSaving);
+    EXPECT_EQ(test.dialogs.messages(),
+              QStringList{QStringLiteral("The private key file %1 holds no PEM private key (RSA "
+                                         "or EC).")
+                              .arg(certificateFile)});
+    EXPECT_FALSE(service().isSecure());
+    EXPECT_EQ(label(QStringLiteral("PlainHttpWarning"))->text(), kWarning);
+
+    test.dialogs.chooseFile(certificateFile);
+    test.dialogs.chooseFile(keyFile);
+    QTest::mouseClick(useHttps, Qt::LeftButton);
+
+    EXPECT_TRUE(service().isSecure());
+    EXPECT_EQ(test.dialogs.messages().size(), 1);
+    EXPECT_EQ(rows(QStringLiteral("RemotePanel")).value(0).mid(4),
+              (QStringList{certificateFile, keyFile}));
+    EXPECT_EQ(label(QStringLiteral("PlainHttpWarning"))->text(), kHttpsNote);
+    EXPECT_TRUE(label(QStringLiteral("Certificate"))->isVisible());
+    EXPECT_EQ(label(QStringLiteral("Certificate"))->text(),
+              QStringLiteral("Certificate: %1, valid until 2026-04-01 12:00 UTC")
+                  .arg(certificate.certificate().subjectDisplayName()));
+    EXPECT_EQ(shownAddresses(), expectedAddresses());
+    for (const QString& address : shownAddresses())
+        EXPECT_TRUE(address.startsWith(QStringLiteral("https://"))) << address.toStdString();
+    EXPECT_TRUE(usePlainHttp->isEnabled());
+
+    QTest::mouseClick(usePlainHttp, Qt::LeftButton);
+
+    EXPECT_FALSE(service().isSecure());
+    EXPECT_EQ(rows(QStringLiteral("RemotePanel")).value(0).mid(4), (QStringList{"", ""}));
+    EXPECT_EQ(label(QStringLiteral("PlainHttpWarning"))->text(), kWarning);
+    EXPECT_FALSE(label(QStringLiteral("Certificate"))->isVisible());
+    EXPECT_FALSE(usePlainHttp->isEnabled());
+    EXPECT_EQ(statusFor(service().key()), 303);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "remote/RemoteServer.h"
 
 #include "ManualClock.h"
+#include "TestCertificate.h"
 #include "remote/AccessKey.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QtCore/qtestsupport_core.h>
@@ -33,8 +35,19 @@ struct Answer {
 
 class RemoteServerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        server.setKeyFingerprint(AccessKey::fingerprint(key));
+    void SetUp() override { serve(); }
+
+    // Over https when a certificate is given.
+    void serve(const TestCertificate* certificate = nullptr) {
+        if (certificate) {
+            server.useCertificate(certificate->certificate(), certificate->key());
+            // The client trusts exactly the test's own certificate.
+            clientTls = QSslConfiguration::defaultConfiguration();
+            clientTls.setCaCertificates({certificate->certificate()});
+            secure = true;
+        }
+        server.setFingerprints(AccessKey::fingerprint(key),
+                               AccessKey::fingerprint(AccessKey::sessionToken(key)));
         server.setPages({{"/", {"<html>panel</html>", "text/html; charset=utf-8"}},
                          {"/app.js", {"start();", "text/javascript"}}});
         ASSERT_TRUE(server.listen(0)) << server.errorString().toStdString();
@@ -44,7 +57,11 @@ protected:
                          [this](int c, const QByteArray& text) { received << qMakePair(c, text); });
     }
 
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.port()); }
+    QString base() const {
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(secure ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(server.port());
+    }
     QByteArray origin() const { return base().toLatin1(); }
 
     Answer get(const QString& pathAndQuery, const QByteArray& cookie = {}) {
@@ -56,6 +73,8 @@ protected:
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         if (!cookie.isEmpty())
             request.setRawHeader("Cookie", cookie);
+        if (secure)
+            request.setSslConfiguration(clientTls);
         std::unique_ptr<QNetworkReply> reply(network.get(request));
         EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
@@ -73,8 +92,13 @@ protected:
     // and the socket reads only when the test lets it.
     std::unique_ptr<QTcpSocket> rawUpgrade(const QByteArray& cookie, const QByteArray& from,
                                            const QByteArray& path = "/live") {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->connectToHost(QHostAddress::LocalHost, server.port());
+        auto socket = std::make_unique<QSslSocket>();
+        if (secure) {
+            socket->setSslConfiguration(clientTls);
+            socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port());
+        } else {
+            socket->connectToHost(QHostAddress::LocalHost, server.port());
+        }
         QByteArray head = "GET " + path +
                           " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) +
                           "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -103,8 +127,12 @@ protected:
     std::unique_ptr<QWebSocket> openLive(const QByteArray& cookie, const QString& from = {}) {
         auto socket =
             std::make_unique<QWebSocket>(from.isEmpty() ? QString::fromLatin1(origin()) : from);
-        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(server.port())));
+        QNetworkRequest request(QUrl(QStringLiteral("%1://127.0.0.1:%2/live")
+                                         .arg(secure ? QStringLiteral("wss") : QStringLiteral("ws"))
+                                         .arg(server.port())));
         request.setRawHeader("Cookie", cookie);
+        if (secure)
+            socket->setSslConfiguration(clientTls);
         socket->open(request);
         return socket;
     }
@@ -121,6 +149,8 @@ protected:
     }
 
     const QString key = AccessKey::make();
+    bool secure = false;
+    QSslConfiguration clientTls;
     ManualClock clock;
     RemoteServer server{clock};
     QNetworkAccessManager network;
@@ -157,8 +187,8 @@ TEST_F(RemoteServerTest, TheRightKeyGivesASessionCookieAndTheCookieGivesThePages
     EXPECT_EQ(script.header("Content-Type"), "text/javascript");
 
     EXPECT_EQ(get("/missing.css", parts[0]).status, 404);
-    // A second login is a second session; the first stays good.
-    EXPECT_NE(logIn(), parts[0]);
+    // The key's one session: a second login gets the same cookie, and the first stays good.
+    EXPECT_EQ(logIn(), parts[0]);
     EXPECT_EQ(get("/", parts[0]).status, 200);
 }
 
@@ -374,11 +404,14 @@ TEST_F(RemoteServerTest, APageThatStopsReadingIsDroppedAndTheOthersStillHear) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard == sent; }, 20'000));
 }
 
-TEST_F(RemoteServerTest, DroppingEveryoneClosesTheSocketsAndVoidsTheCookies) {
+TEST_F(RemoteServerTest, ANewKeyClosesTheSocketsAndVoidsTheCookies) {
     const QByteArray cookie = logIn();
     auto first = join(cookie);
     auto second = join(cookie);
 
+    const QString newKey = AccessKey::make();
+    server.setFingerprints(AccessKey::fingerprint(newKey),
+                           AccessKey::fingerprint(AccessKey::sessionToken(newKey)));
     server.dropEveryone();
     EXPECT_EQ(server.clientCount(), 0);
     EXPECT_EQ(left.size(), 2);
@@ -391,8 +424,13 @@ TEST_F(RemoteServerTest, DroppingEveryoneClosesTheSocketsAndVoidsTheCookies) {
 
     EXPECT_EQ(get("/", cookie).status, 401);
     EXPECT_TRUE(answerTo(*rawUpgrade(cookie, origin())).startsWith("HTTP/1.1 401"));
-    // The key itself still opens a new session.
-    EXPECT_EQ(get("/", logIn()).status, 200);
+    EXPECT_EQ(get("/?key=" + key).status, 401);
+    // The new key opens a new session.
+    const Answer login = get("/?key=" + newKey);
+    EXPECT_EQ(login.status, 303);
+    const QByteArray newCookie = login.header("Set-Cookie").split(';').value(0);
+    EXPECT_NE(newCookie, cookie);
+    EXPECT_EQ(get("/", newCookie).status, 200);
 }
 
 TEST_F(RemoteServerTest, NoLogLineHoldsTheKeyEvenWithQtsRequestLoggingSwitchedOn) {
@@ -414,6 +452,51 @@ TEST_F(RemoteServerTest, NoLogLineHoldsTheKeyEvenWithQtsRequestLoggingSwitchedOn
         EXPECT_FALSE(line.contains(QString::fromLatin1(cookie.mid(cookie.indexOf('=') + 1))))
             << line.toStdString();
     }
+}
+
+class RemoteServerHttpsTest : public RemoteServerTest {
+protected:
+    void SetUp() override { serve(&certificate); }
+
+    TestCertificate certificate;
+};
+
+TEST_F(RemoteServerHttpsTest, TheKeyGivesASecureCookieThatOpensThePagesAndAWssSocket) {
+    const Answer login = get("/?key=" + key);
+    EXPECT_EQ(login.status, 303);
+    EXPECT_EQ(login.header("Location"), "/");
+    EXPECT_EQ(login.header("Set-Cookie"),
+              "tavrel-session=" + AccessKey::sessionToken(key).toLatin1() +
+                  "; HttpOnly; SameSite=Strict; Path=/; Secure");
+    const QByteArray cookie = login.header("Set-Cookie").split(';').value(0);
+    const Answer page = get("/", cookie);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.body, "<html>panel</html>");
+
+    auto live = join(cookie);
+    EXPECT_EQ(live->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(joined.size(), 1);
+    QStringList heard;
+    QObject::connect(live.get(), &QWebSocket::textMessageReceived,
+                     [&](const QString& text) { heard << text; });
+    server.broadcast("everyone");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(heard, QStringList{"everyone"});
+}
+
+TEST_F(RemoteServerHttpsTest, AnHttpOriginIsRefusedAndPlainHttpGetsNoAnswer) {
+    const QByteArray cookie = logIn();
+    const QByteArray httpOrigin = "http://127.0.0.1:" + QByteArray::number(server.port());
+
+    auto socket = rawUpgrade(cookie, httpOrigin);
+    const QByteArray answer = answerTo(*socket);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 401 Unauthorized\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answerTo(*rawUpgrade(cookie, origin())).startsWith("HTTP/1.1 101"));
+
+    // The key never travels in clear to this server: a plain request gets no HTTP answer.
+    secure = false;
+    EXPECT_EQ(get("/?key=" + key).status, 0);
+    EXPECT_EQ(joined.size(), 1);
 }
 
 TEST(RemoteServerListenTest, ATakenPortIsReportedWithQtsReason) {

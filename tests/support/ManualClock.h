@@ -21,8 +21,13 @@ public:
     // Runs at the start of every delay, with its length in milliseconds.
     void onDelay(std::function<void(qint64)> watcher) { mOnDelay = std::move(watcher); }
 
+    // A fixed day, so that a test's certificates are valid or expired by its own choice.
+    QDateTime utcNow() const override { return kWallStart.addMSecs(mNow); }
+
     void advance(qint64 ms) { mNow += ms; }
     const QList<qint64>& delays() const { return mDelays; }
+
+    static inline const QDateTime kWallStart{QDate(2026, 3, 2), QTime(12, 0), Qt::UTC};
 
 private:
     qint64 mNow = 0;

@@ -34,9 +34,15 @@ template <typename Write> QByteArray pem(Write write) {
 
 } // namespace
 
-TestCertificate::TestCertificate() {
+TestCertificate::TestCertificate()
+    : TestCertificate(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                      QDateTime::currentDateTimeUtc().addDays(1)) {}
+
+TestCertificate::TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter,
+                                 QSsl::KeyAlgorithm algorithm) {
     const std::unique_ptr<EVP_PKEY, KeyFree> key(
-        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+        algorithm == QSsl::Rsa ? EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048})
+                               : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     const std::unique_ptr<X509, CertificateFree> certificate(X509_new());
     if (!key || !certificate)
         qFatal("TestCertificate: OpenSSL could not make a key or a certificate");
@@ -49,8 +55,8 @@ TestCertificate::TestCertificate() {
 
     X509_set_version(certificate.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), number);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
+    ASN1_TIME_set(X509_getm_notBefore(certificate.get()), notBefore.toSecsSinceEpoch());
+    ASN1_TIME_set(X509_getm_notAfter(certificate.get()), notAfter.toSecsSinceEpoch());
     X509_set_pubkey(certificate.get(), key.get());
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
@@ -74,5 +80,5 @@ TestCertificate::TestCertificate() {
                        return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr,
                                                        nullptr);
                    }),
-                   QSsl::Ec, QSsl::Pem);
+                   algorithm, QSsl::Pem);
 }

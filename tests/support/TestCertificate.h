@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSslCertificate>
 #include <QSslKey>
 
@@ -7,7 +8,10 @@
 // the loopback server can speak https without any real key near the tests.
 class TestCertificate {
 public:
+    // Valid from an hour ago to a day from now.
     TestCertificate();
+    TestCertificate(const QDateTime& notBefore, const QDateTime& notAfter,
+                    QSsl::KeyAlgorithm algorithm = QSsl::Ec);
 
     const QSslCertificate& certificate() const { return mCertificate; }
     const QSslKey& key() const { return mKey; }
