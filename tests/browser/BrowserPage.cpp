@@ -94,6 +94,11 @@ bool BrowserPage::tap(const QString& name) {
                          {{"type", "touchEnd"}, {"touchPoints", QJsonArray{}}}, mSession);
 }
 
+QJsonArray BrowserPage::cookies() {
+    const auto found = mBrowser.call(QStringLiteral("Network.getCookies"), {}, mSession);
+    return found ? found->value(QLatin1String("cookies")).toArray() : QJsonArray();
+}
+
 bool BrowserPage::prefersDarkColours() {
     return mBrowser
         .call(QStringLiteral("Emulation.setEmulatedMedia"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
     // Taps the middle of the shown, enabled button of that accessible name (its aria-label,
     // else its text) with a finger; false when there is no such button.
     bool tap(const QString& name);
+    // The cookies the browser keeps for this page's address, as DevTools describes them.
+    QJsonArray cookies();
     // Shows the page as in a dark room: the browser says the user prefers dark colours.
     bool prefersDarkColours();
     // The page's whole visible viewport as PNG.

@@ -25,7 +25,8 @@ void RemotePageFixture::SetUp() {
 }
 
 QUrl RemotePageFixture::pageAddress() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/?key=%2")
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/?key=%3")
+                    .arg(remote->service().isSecure() ? "https" : "http")
                     .arg(remote->service().setting().port)
                     .arg(remote->service().key()));
 }

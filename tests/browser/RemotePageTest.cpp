@@ -1,11 +1,16 @@
 #include "EventWait.h"
+#include "ManualClock.h"
 #include "RemotePageFixture.h"
+#include "TestCertificate.h"
 #include "model/ButtonControl.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The remote page in Chromium, tapped with a finger, against the panel on a real serial line:
@@ -198,6 +203,42 @@ TEST_F(RemotePageTest, ANewAccessKeyTellsThePageItsAddressNoLongerWorks) {
     ASSERT_TRUE(again->tap(QStringLiteral("Microphone On")));
     EXPECT_EQ(deviceReceives(2), "M1");
     EXPECT_TRUE(page->waitFor(lostLinkShows(kTurnedAway)));
+}
+
+// With the operator's certificate the page and its live link go over TLS, and the browser keeps
+// the session cookie for https only.
+TEST_F(RemotePageTest, OverHttpsThePageWorksTheSameAndItsCookieStaysSecure) {
+    const QDateTime day = ManualClock::kWallStart;
+    const TestCertificate certificate{day.addDays(-1), day.addDays(30)};
+    QTemporaryDir files;
+    const QString certificateFile = files.filePath(QStringLiteral("panel.crt"));
+    const QString keyFile = files.filePath(QStringLiteral("panel.key"));
+    for (const auto& [path, pem] : {std::pair{certificateFile, certificate.certificate().toPem()},
+                                    std::pair{keyFile, certificate.key().toPem()}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pem);
+    }
+    ASSERT_EQ(service().useHttps(certificateFile, keyFile), QString());
+    ASSERT_TRUE(service().isServing()) << service().problem().toStdString();
+    // The operator trusts the self-signed certificate on the phone once; here DevTools does.
+    ASSERT_TRUE(
+        browser.call(QStringLiteral("Security.setIgnoreCertificateErrors"), {{"ignore", true}}));
+
+    auto page = openPanelPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->evaluate(QStringLiteral("location.protocol")), QJsonValue("https:"));
+    const QJsonArray cookies = page->cookies();
+    ASSERT_EQ(cookies.size(), 1);
+    const QJsonObject cookie = cookies.first().toObject();
+    EXPECT_EQ(cookie.value("name"), QJsonValue("tavrel-session"));
+    EXPECT_EQ(cookie.value("secure"), QJsonValue(true));
+    EXPECT_EQ(cookie.value("httpOnly"), QJsonValue(true));
+    EXPECT_EQ(cookie.value("sameSite"), QJsonValue("Strict"));
+
+    ASSERT_TRUE(page->tap(QStringLiteral("Microphone On")));
+    EXPECT_EQ(deviceReceives(2), "M1");
+    EXPECT_TRUE(widget<QAbstractButton>(QStringLiteral("MicOn"))->isChecked());
 }
 
 } // namespace
