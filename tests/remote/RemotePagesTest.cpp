@@ -1,5 +1,6 @@
 #include "remote/RemotePages.h"
 
+#include "LocalHttp.h"
 #include "TestPlatform.h"
 #include "device/ApplicationStart.h"
 #include "device/PanelSession.h"
@@ -7,7 +8,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
@@ -55,28 +55,16 @@ TEST(RemotePagesTest, TheServiceServesTheBuiltInPageToWhoeverShowedTheKey) {
     ApplicationStart app(session, dataHome.path());
     ASSERT_TRUE(app.open());
     RemotePanelService service(*session.settings, *session.settingsMessages, test.clock);
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const quint16 port = LocalHttp::freePort();
     ASSERT_TRUE(service.setPort(port));
     ASSERT_TRUE(service.setEnabled(true)) << service.problem().toStdString();
 
     QNetworkAccessManager network;
     const auto get = [&](const QString& pathAndQuery, const QByteArray& cookie) {
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + pathAndQuery));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        if (!cookie.isEmpty())
-            request.setRawHeader("Cookie", cookie);
-        std::shared_ptr<QNetworkReply> reply(network.get(request));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
-        return reply;
+        return LocalHttp::get(
+            network,
+            LocalHttp::request(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + pathAndQuery),
+                               cookie));
     };
 
     const auto login = get("/?key=" + service.key(), {});

@@ -1,5 +1,6 @@
 #include "remote/RemoteServer.h"
 
+#include "LocalHttp.h"
 #include "ManualClock.h"
 #include "TestCertificate.h"
 #include "remote/AccessKey.h"
@@ -65,18 +66,10 @@ protected:
     QByteArray origin() const { return base().toLatin1(); }
 
     Answer get(const QString& pathAndQuery, const QByteArray& cookie = {}) {
-        QNetworkRequest request(QUrl(base() + pathAndQuery));
-        // What the server says, not what Qt's client would make of it.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        if (!cookie.isEmpty())
-            request.setRawHeader("Cookie", cookie);
+        QNetworkRequest request = LocalHttp::request(QUrl(base() + pathAndQuery), cookie);
         if (secure)
             request.setSslConfiguration(clientTls);
-        std::unique_ptr<QNetworkReply> reply(network.get(request));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
+        const auto reply = LocalHttp::get(network, request);
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 reply->readAll(), reply->rawHeaderPairs()};
     }
