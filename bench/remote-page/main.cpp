@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSize>
@@ -263,6 +264,15 @@ void printTable(const std::vector<Figure>& figures) {
     }
 }
 
+// The browser runs on this machine's two cores beside the panel, where a phone's would not: a
+// page that has just opened keeps it busy for a while (and a closed tab's processes going away),
+// which showed as presses of 50 to 250 ms whose bytes had left the panel on time but were read
+// late at the device end. Each figure starts once that has died down, with the event loop running
+// so that the server goes on answering.
+void settle(std::chrono::milliseconds pause) {
+    waitUntil([] { return false; }, pause);
+}
+
 quint16 freeLoopbackPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -335,6 +345,11 @@ int main(int argc, char* argv[]) {
 
     std::printf("Remote panel page: %s, loopback, %d fresh tabs, %d presses, %d desktop clicks\n",
                 qPrintable(HeadlessBrowser::executable()), opens, presses, clicks);
+    // Other work on the machine stretches every figure; say how busy it was.
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("Load average before the run: %s\n",
+                    load.readAll().split(' ').mid(0, 3).join(' ').constData());
 
     // First paint, each in a tab that has never seen the page; the first one also meets a
     // browser that has only just started.
@@ -343,6 +358,7 @@ int main(int argc, char* argv[]) {
     Figure firstStateDom{QStringLiteral("first state in the page (first enabled button)")};
     Figure firstStateFrame{QStringLiteral("first state's frame")};
     for (int round = 0; round < opens; ++round) {
+        settle(std::chrono::seconds(1));
         FreshTab tab(browser);
         BrowserPage& page = tab.page();
         if (page.open(address) != 200)
@@ -370,6 +386,7 @@ int main(int argc, char* argv[]) {
     if (page.open(address) != 200 ||
         !page.waitFor(QStringLiteral("benchProbe.firstStateFrameAt !== null")))
         fail(QStringLiteral("the page did not open: ") + browser.errorString());
+    settle(std::chrono::seconds(2));
     const PageClock pageClock = PageClock::match(page);
 
     // Presses alternate between two monitor sources, so that each one is a change and sends
@@ -451,5 +468,15 @@ int main(int argc, char* argv[]) {
                 "part of a press (click to WebSocket send): median %.2f ms.\n",
                 pageClock.withinMs, again.withinMs, std::abs(again.offsetMs - pageClock.offsetMs),
                 median(pagesOwnPart));
+    // A measurement, not a test: the run ends well whatever it found, and says so plainly.
+    QStringList failed;
+    for (const Figure* figure : {&press, &desktop, &firstPaint}) {
+        if (figure->met == false)
+            failed << figure->what;
+    }
+    if (failed.isEmpty())
+        std::printf("Every bound met.\n");
+    else
+        std::printf("FAIL: %s\n", qPrintable(failed.join(QStringLiteral("; "))));
     return 0;
 }
