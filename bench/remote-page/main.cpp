@@ -34,7 +34,6 @@
 #include "model/VideoPanel.h"
 #include "platform/Clock.h"
 #include "platform/QtSerialPort.h"
-#include "remote/RemoteServer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
