@@ -96,6 +96,9 @@ bool RemoteGate::admitsUpgrade(const QHttpServerRequest& request, QTcpSocket* so
         mRefusal = StatusCode::ServiceUnavailable;
         return false;
     }
+    // The live link carries small messages one after another; none may wait for the page to
+    // acknowledge the one before (Nagle's algorithm), which a phone on Wi-Fi does late.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     mUpgrading.append(socket);
     return true;
 }
