@@ -1,5 +1,5 @@
-#include "DeviceTerminal.h"
 #include "E2EWait.h"
+#include "OnScreenFixture.h"
 #include "PanelOperator.h"
 #include "PanelProcess.h"
 #include "PanelStreams.h"
@@ -16,30 +16,11 @@
 // and the rows on disk show that each input reached the device and the settings file.
 namespace {
 
-class RealInputTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const QString missing = VirtualDisplay::missingTools();
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        ASSERT_TRUE(sandbox.isValid());
-        ASSERT_TRUE(device.isValid());
-        ASSERT_TRUE(display.start());
-    }
-
-    Sandbox sandbox;
-    DeviceTerminal device{sandbox.portFolder(), QStringLiteral("kelvane")};
-    VirtualDisplay display;
-    PanelOperator hands{display};
-};
+using RealInputTest = OnScreenFixture;
 
 TEST_F(RealInputTest, ClicksAndFunctionKeysGoToTheDeviceAndIntoTheSettingsFile) {
-    PanelProcess panel(display.showingOn(sandbox.environment()));
-    ASSERT_TRUE(panel.start());
-    ASSERT_EQ(device.read(PanelStreams::kFirstStart.size(), E2EWait::kLimitMs),
-              PanelStreams::kFirstStart)
-        << panel.errors().toStdString();
-    ASSERT_TRUE(hands.findWindow(panel.pid())) << panel.errors().toStdString();
+    PanelProcess panel(onScreen());
+    ASSERT_NO_FATAL_FAILURE(startFirstTime(panel));
 
     struct Step {
         const char* what;

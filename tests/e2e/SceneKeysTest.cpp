@@ -1,5 +1,5 @@
-#include "DeviceTerminal.h"
 #include "E2EWait.h"
+#include "OnScreenFixture.h"
 #include "PanelOperator.h"
 #include "PanelProcess.h"
 #include "PanelStreams.h"
@@ -17,17 +17,8 @@ namespace {
 constexpr QRect kMonitorDark{421, 145, 150, 43};
 constexpr QRect kMonitorPC2VGA{421, 269, 150, 43};
 
-class SceneKeysTest : public testing::Test {
+class SceneKeysTest : public OnScreenFixture {
 protected:
-    void SetUp() override {
-        const QString missing = VirtualDisplay::missingTools();
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        ASSERT_TRUE(sandbox.isValid());
-        ASSERT_TRUE(device.isValid());
-        ASSERT_TRUE(display.start());
-    }
-
     // Rests the pointer on a window, which then has the keys typed.
     bool pointAt(const QString& window) {
         return display.xdotool({"mousemove", "--window", window, "20", "10"}).has_value();
@@ -46,21 +37,12 @@ protected:
             return std::nullopt;
         return found->split(QLatin1Char('\n')).first();
     }
-
-    Sandbox sandbox;
-    DeviceTerminal device{sandbox.portFolder(), QStringLiteral("kelvane")};
-    VirtualDisplay display;
-    PanelOperator hands{display};
 };
 
 TEST_F(SceneKeysTest, ASceneSavedFromTheMenuIsRecalledWithCtrl1AfterARestart) {
     {
-        PanelProcess panel(display.showingOn(sandbox.environment()));
-        ASSERT_TRUE(panel.start());
-        ASSERT_EQ(device.read(PanelStreams::kFirstStart.size(), E2EWait::kLimitMs),
-                  PanelStreams::kFirstStart)
-            << panel.errors().toStdString();
-        ASSERT_TRUE(hands.findWindow(panel.pid())) << panel.errors().toStdString();
+        PanelProcess panel(onScreen());
+        ASSERT_NO_FATAL_FAILURE(startFirstTime(panel));
         ASSERT_TRUE(hands.click(kMonitorPC2VGA));
         ASSERT_EQ(device.read(5, E2EWait::kLimitMs), QByteArray("V2555"));
 
@@ -84,7 +66,7 @@ TEST_F(SceneKeysTest, ASceneSavedFromTheMenuIsRecalledWithCtrl1AfterARestart) {
         (QList<QStringList>{{"Service", "0", "2", "5", "5", "5", "A1", "0", "0", "0", "0", "1",
                              "4",       "4", "4", "1", "1", "1", "1",  "0", "0", "0", "0"}}));
 
-    PanelProcess panel(display.showingOn(sandbox.environment()));
+    PanelProcess panel(onScreen());
     ASSERT_TRUE(panel.start());
     ASSERT_TRUE(hands.findWindow(panel.pid())) << panel.errors().toStdString();
     // The restart restores Monitor dark (the scaler's push holds the line for half a second).

@@ -1,5 +1,5 @@
-#include "DeviceTerminal.h"
 #include "E2EWait.h"
+#include "OnScreenFixture.h"
 #include "PanelOperator.h"
 #include "PanelProcess.h"
 #include "PanelStreams.h"
@@ -15,19 +15,8 @@
 // carries the application's icon, and none opens where the operator cannot reach it.
 namespace {
 
-class WindowsOnScreenTest : public testing::Test {
+class WindowsOnScreenTest : public OnScreenFixture {
 protected:
-    void SetUp() override {
-        QString missing = VirtualDisplay::missingTools();
-        if (missing.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            missing = QStringLiteral("xprop not installed (tools/dev.sh installs it)");
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        ASSERT_TRUE(sandbox.isValid());
-        ASSERT_TRUE(device.isValid());
-        ASSERT_TRUE(display.start());
-    }
-
     // The icon a window asks the window manager to show: its width and height, if any.
     std::optional<QSize> iconSize(const QString& window) {
         const auto icon = display.xprop({"-id", window, "_NET_WM_ICON"});
@@ -54,20 +43,11 @@ protected:
         };
         return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     }
-
-    Sandbox sandbox;
-    DeviceTerminal device{sandbox.portFolder(), QStringLiteral("kelvane")};
-    VirtualDisplay display;
-    PanelOperator hands{display};
 };
 
 TEST_F(WindowsOnScreenTest, TheWindowsCarryTheIconAndTheIRPanelOpensWhollyOnTheScreen) {
-    PanelProcess panel(display.showingOn(sandbox.environment()));
-    ASSERT_TRUE(panel.start());
-    ASSERT_EQ(device.read(PanelStreams::kFirstStart.size(), E2EWait::kLimitMs),
-              PanelStreams::kFirstStart)
-        << panel.errors().toStdString();
-    ASSERT_TRUE(hands.findWindow(panel.pid())) << panel.errors().toStdString();
+    PanelProcess panel(onScreen());
+    ASSERT_NO_FATAL_FAILURE(startFirstTime(panel));
     EXPECT_EQ(iconSize(hands.window()), QSize(128, 128));
 
     // The main window fills the left of the 1280-pixel screen; beside it the panel would end
