@@ -161,14 +161,16 @@ grep -q listening "$work/sim.log" || fail "unpacked kelvane-sim did not start: $
 
 # It runs until stopped, so a stop by the timeout (124) is the good outcome; a crash or an
 # early end is not. Where the system lets us trace it, the files it opens show that it found
-# its pictures in share/tavrel/.
+# its pictures in share/tavrel/. The timeout signals the panel alone (--foreground): signalled
+# as a process group, with the SIGCONT that follows, the traced processes raced strace, which
+# then failed with "ptrace(PTRACE_LISTEN...): Input/output error".
 traced=()
 if strace -f -qq -o /dev/null true 2>/dev/null; then
     traced=(strace -f -qq -e trace=openat -o "$work/opened")
 fi
 status=0
 env -i PATH="$PATH" HOME="$home" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen "${isolated[@]}" \
-    "${traced[@]}" timeout 8 "$usr/bin/tavrel" >"$work/panel.log" 2>&1 </dev/null || status=$?
+    "${traced[@]}" timeout --foreground 8 "$usr/bin/tavrel" >"$work/panel.log" 2>&1 </dev/null || status=$?
 [ "$status" -eq 124 ] || fail "unpacked tavrel ended with status $status: $(cat "$work/panel.log")"
 [ -s "$home/.local/share/Quillmere/Tavrel/Tavrel_Data.rsd" ] ||
     fail "unpacked tavrel created no settings file"
