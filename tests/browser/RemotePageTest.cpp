@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonObject>
@@ -211,14 +210,7 @@ TEST_F(RemotePageTest, OverHttpsThePageWorksTheSameAndItsCookieStaysSecure) {
     const QDateTime day = ManualClock::kWallStart;
     const TestCertificate certificate{day.addDays(-1), day.addDays(30)};
     QTemporaryDir files;
-    const QString certificateFile = files.filePath(QStringLiteral("panel.crt"));
-    const QString keyFile = files.filePath(QStringLiteral("panel.key"));
-    for (const auto& [path, pem] : {std::pair{certificateFile, certificate.certificate().toPem()},
-                                    std::pair{keyFile, certificate.key().toPem()}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pem);
-    }
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(files.path());
     ASSERT_EQ(service().useHttps(certificateFile, keyFile), QString());
     ASSERT_TRUE(service().isServing()) << service().problem().toStdString();
     // The operator trusts the self-signed certificate on the phone once; here DevTools does.

@@ -7,7 +7,6 @@
 #include "remote/AccessKey.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
@@ -246,14 +245,7 @@ TEST_F(RemotePanelWindowTest, HttpsIsChosenThroughTwoFileDialogsAndPlainHttpIsOn
     QTemporaryDir folder;
     const TestCertificate certificate{test.clock.utcNow().addDays(-1),
                                       test.clock.utcNow().addDays(30)};
-    const auto write = [&](const QString& name, const QByteArray& contents) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return file.fileName();
-    };
-    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
-    const QString keyFile = write("panel.key", certificate.key().toPem());
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(folder.path());
     openWindow();
     switchOn();
     auto* useHttps = control<QPushButton>(QStringLiteral("UseHttps"));

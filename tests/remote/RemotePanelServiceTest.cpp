@@ -203,8 +203,7 @@ TEST_F(RemotePanelServiceTest, ASessionCookieOutlivesARestartAndDiesWithANewKey)
 }
 
 TEST_F(RemotePanelServiceTest, ServesOverHttpsWithTheOperatorsFilesAndAgainAfterARestart) {
-    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
-    const QString keyFile = write("panel.key", certificate.key().toPem());
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(files.path());
     QString key;
     {
         auto service = newService();
@@ -253,8 +252,7 @@ TEST_F(RemotePanelServiceTest, AnRsaKeyServesAsWellAsAnEcOne) {
 }
 
 TEST_F(RemotePanelServiceTest, FilesThatCannotServeAreRefusedWithTheirSentenceAndNothingChanges) {
-    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
-    const QString keyFile = write("panel.key", certificate.key().toPem());
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(files.path());
     const TestCertificate other{today.addDays(-1), today.addDays(30)};
     const TestCertificate expired{today.addDays(-30), today.addSecs(-1)};
     const TestCertificate notYet{today.addSecs(60), today.addDays(30)};
@@ -312,8 +310,7 @@ TEST_F(RemotePanelServiceTest, FilesThatCannotServeAreRefusedWithTheirSentenceAn
 }
 
 TEST_F(RemotePanelServiceTest, FilesNoLongerUsableAtStartAreReportedAndNothingIsServedInClear) {
-    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
-    const QString keyFile = write("panel.key", certificate.key().toPem());
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(files.path());
     QString key;
     {
         auto service = newService();
@@ -353,8 +350,7 @@ TEST_F(RemotePanelServiceTest, ATableFromBeforeTheLaterColumnsStillWorks) {
     EXPECT_FALSE(service->isSecure());
     EXPECT_EQ(logIn(key).first, 303);
 
-    const QString certificateFile = write("panel.crt", certificate.certificate().toPem());
-    const QString keyFile = write("panel.key", certificate.key().toPem());
+    const auto [certificateFile, keyFile] = certificate.writePemFiles(files.path());
     ASSERT_EQ(service->useHttps(certificateFile, keyFile), QString());
 
     EXPECT_EQ(storedRow(), QList<QStringList>({{"1", QString::number(port), fingerprintOf(key), "",

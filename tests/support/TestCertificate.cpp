@@ -1,5 +1,7 @@
 #include "TestCertificate.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <utility>
 
 namespace {
 
@@ -81,4 +84,16 @@ TestCertificate::TestCertificate(const QDateTime& notBefore, const QDateTime& no
                                                        nullptr);
                    }),
                    algorithm, QSsl::Pem);
+}
+
+TestCertificate::PemFiles TestCertificate::writePemFiles(const QString& folder) const {
+    const PemFiles files{QDir(folder).filePath(QStringLiteral("panel.crt")),
+                         QDir(folder).filePath(QStringLiteral("panel.key"))};
+    for (const auto& [path, pem] :
+         {std::pair{files.certificate, mCertificate.toPem()}, std::pair{files.key, mKey.toPem()}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(pem) != pem.size())
+            qFatal("TestCertificate: cannot write %s", qPrintable(path));
+    }
+    return files;
 }
