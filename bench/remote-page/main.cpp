@@ -114,30 +114,10 @@ public:
         if (!context)
             fail(browser.errorString());
         mContext = context->value(QLatin1String("browserContextId")).toString();
-        const auto target =
-            browser.call(QStringLiteral("Target.createTarget"),
-                         {{"url", QStringLiteral("about:blank")}, {"browserContextId", mContext}});
-        if (!target)
-            fail(browser.errorString());
-        const QString targetId = target->value(QLatin1String("targetId")).toString();
-        const auto attached = browser.call(QStringLiteral("Target.attachToTarget"),
-                                           {{"targetId", targetId}, {"flatten", true}});
-        if (!attached)
-            fail(browser.errorString());
-        const QString session = attached->value(QLatin1String("sessionId")).toString();
-        mPage = std::make_unique<BrowserPage>(browser, targetId, session);
-        const bool ready = browser.call(QStringLiteral("Page.enable"), {}, session) &&
-                           browser.call(QStringLiteral("Runtime.enable"), {}, session) &&
-                           browser.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-                                        {{"width", kPhone.width()},
-                                         {"height", kPhone.height()},
-                                         {"deviceScaleFactor", 1},
-                                         {"mobile", true}},
-                                        session) &&
-                           browser.call(QStringLiteral("Emulation.setTouchEmulationEnabled"),
-                                        {{"enabled", true}, {"maxTouchPoints", 5}}, session) &&
-                           browser.call(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
-                                        {{"source", kProbe}}, session);
+        mPage = browser.newPage(kPhone, mContext);
+        const bool ready =
+            mPage && browser.call(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
+                                  {{"source", kProbe}}, mPage->session());
         if (!ready)
             fail(browser.errorString());
     }

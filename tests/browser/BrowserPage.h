@@ -37,6 +37,8 @@ public:
     // The page's whole visible viewport as PNG.
     QByteArray screenshot();
     QStringList scriptErrors() const;
+    // The DevTools session of this tab, for commands the class does not wrap.
+    const QString& session() const { return mSession; }
 
     // A string as a script literal.
     static QString literal(const QString& text);

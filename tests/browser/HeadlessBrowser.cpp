@@ -109,9 +109,12 @@ bool HeadlessBrowser::start() {
     return true;
 }
 
-std::unique_ptr<BrowserPage> HeadlessBrowser::newPage(QSize viewport) {
-    const auto target =
-        call(QStringLiteral("Target.createTarget"), {{"url", QStringLiteral("about:blank")}});
+std::unique_ptr<BrowserPage> HeadlessBrowser::newPage(QSize viewport,
+                                                      const QString& browserContext) {
+    QJsonObject blank{{"url", QStringLiteral("about:blank")}};
+    if (!browserContext.isEmpty())
+        blank.insert(QLatin1String("browserContextId"), browserContext);
+    const auto target = call(QStringLiteral("Target.createTarget"), blank);
     if (!target)
         return nullptr;
     const QString targetId = target->value(QLatin1String("targetId")).toString();

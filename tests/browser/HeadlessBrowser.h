@@ -30,8 +30,9 @@ public:
     bool start();
     QString errorString() const { return mError; }
 
-    // A new tab showing about:blank, `viewport` CSS pixels large, with touch input as a phone's.
-    std::unique_ptr<BrowserPage> newPage(QSize viewport);
+    // A new tab showing about:blank, `viewport` CSS pixels large, with touch input as a phone's;
+    // in the browser context of that id when one is given (its own cookies and cache).
+    std::unique_ptr<BrowserPage> newPage(QSize viewport, const QString& browserContext = {});
 
     // Sends a command, to a tab when `session` names one, and waits for its answer: the result,
     // or nothing on an error (errorString() says which).
