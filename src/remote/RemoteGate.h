@@ -18,9 +18,11 @@ class QTcpSocket;
 // session cookie; anyone else gets a bare 401 that tells nothing about why. Both are known here
 // only by their fingerprints, so a cookie outlives a restart and dies with its key.
 //
-// Qt's HTTP server asks handleRequest() about an upgrade request too and hands the socket to its
-// WebSocket server only when the answer is yes, so the upgrade is judged here, on every request
-// of a connection, not only on its first.
+// Every upgrade request is judged here, on every request of a connection, not only on its first:
+// Qt's HTTP server hands the socket to its WebSocket server only when the gate says yes. Up to
+// Qt 6.4 it asks handleRequest() with the socket; from Qt 6.8 on it asks an upgrade verifier and
+// gives handleRequest() a responder instead. Qt 6.5 to 6.7 asked handleRequest() without the
+// socket, which the gate needs to hold the live connections it let through.
 class RemoteGate final : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -54,18 +56,32 @@ public:
     // The handshake on this connection is done: it is a client now.
     void upgraded(const QHostAddress& peer, quint16 peerPort);
     void abortUpgrades();
+    // Ends every connection the HTTP server holds, kept-alive ones included.
+    void abortConnections();
 
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    bool handleRequest(const QHttpServerRequest& request, QHttpServerResponder& responder) override;
+    void missingHandler(const QHttpServerRequest& request,
+                        QHttpServerResponder& responder) override;
+#elif QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+#else
+#error "The remote panel needs Qt HTTP Server 6.4, or 6.8 and later"
+#endif
 
 private:
-    static void refuse(const QHttpServerRequest& request, QTcpSocket* socket,
-                       QHttpServerResponder::StatusCode status);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTcpSocket* socketOf(const QHttpServerRequest& request) const;
+#endif
+    void answer(const QHttpServerRequest& request, QHttpServerResponder& responder);
     bool hasSession(const QHttpServerRequest& request) const;
-    bool admitsUpgrade(const QHttpServerRequest& request, QTcpSocket* socket);
-    void answerKey(const QString& key, const QHttpServerRequest& request, QTcpSocket* socket);
-    void serve(const QHttpServerRequest& request, QTcpSocket* socket);
+    bool admitsUpgrade(const QHttpServerRequest& request);
+    void holdUpgrading(QTcpSocket* socket);
+    void answerKey(const QString& key, const QHttpServerRequest& request,
+                   QHttpServerResponder& responder);
+    void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
     QByteArray mKeyFingerprint;
     QByteArray mSessionFingerprint;

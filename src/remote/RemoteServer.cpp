@@ -64,11 +64,10 @@ quint16 RemoteServer::port() const {
 
 void RemoteServer::close() {
     closeClients();
-    mGate->abortUpgrades();
+    mGate->abortConnections();
     if (!mListener)
         return;
     mListener->close();
-    // Its pages' connections are its children and go with it, after their current events.
     mListener->deleteLater();
     mListener = nullptr;
 }

@@ -73,7 +73,7 @@ protected:
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 reply->rawHeader("Set-Cookie")};
     }
-    // A page's live connection with its cookie, open or refused.
+    // A page's live connection with its cookie, open or refused: its handshake has ended.
     std::unique_ptr<QWebSocket> openLive(const QByteArray& setCookie) {
         auto socket = std::make_unique<QWebSocket>(QStringLiteral("http://127.0.0.1:%1").arg(port));
         QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port)));
@@ -82,7 +82,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return socket->state() == QAbstractSocket::ConnectedState ||
-                       socket->error() != QAbstractSocket::UnknownSocketError;
+                       socket->state() == QAbstractSocket::UnconnectedState;
             },
             5000));
         return socket;

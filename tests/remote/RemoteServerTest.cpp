@@ -269,7 +269,8 @@ TEST_F(RemoteServerTest, AnUpgradeWithoutSessionOrFromAnotherOriginIsRefusedBefo
         auto socket = rawUpgrade(c.cookie, c.origin, c.path);
         const QByteArray answer = answerTo(*socket);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 401 Unauthorized\r\n")) << answer.toStdString();
-        EXPECT_TRUE(answer.contains("\r\nContent-Length: 0\r\n"));
+        // Header names are any case: Qt 6.8 writes them in lower case.
+        EXPECT_TRUE(answer.toLower().contains("\r\ncontent-length: 0\r\n"));
         EXPECT_FALSE(answer.contains("101"));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return socket->state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
@@ -277,11 +278,13 @@ TEST_F(RemoteServerTest, AnUpgradeWithoutSessionOrFromAnotherOriginIsRefusedBefo
     EXPECT_TRUE(joined.isEmpty());
     EXPECT_EQ(server.clientCount(), 0);
 
-    // The same through a real client: it never gets connected.
+    // The same through a real client: its handshake ends without it ever being connected.
     auto client = openLive(cookie, QStringLiteral("http://elsewhere.example"));
+    bool connected = false;
+    QObject::connect(client.get(), &QWebSocket::connected, [&] { connected = true; });
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return client->error() != QAbstractSocket::UnknownSocketError; }, kWaitMs));
-    EXPECT_NE(client->state(), QAbstractSocket::ConnectedState);
+        [&] { return client->state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
+    EXPECT_FALSE(connected);
     EXPECT_TRUE(joined.isEmpty());
 }
 
