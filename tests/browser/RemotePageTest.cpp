@@ -9,6 +9,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,8 +143,10 @@ TEST_F(RemotePageTest, APageFromAnotherOriginCannotOpenTheLiveLink) {
             "</script>")
             .arg(service().setting().port);
     elsewhere.route("/", [script] { return QHttpServerResponse("text/html", script.toUtf8()); });
-    const quint16 elsewherePort = elsewhere.listen(QHostAddress::LocalHost);
-    ASSERT_NE(elsewherePort, 0);
+    auto* listener = new QTcpServer(&elsewhere);
+    ASSERT_TRUE(listener->listen(QHostAddress::LocalHost));
+    elsewhere.bind(listener);
+    const quint16 elsewherePort = listener->serverPort();
 
     auto intruder = browser.newPage(kPhone);
     ASSERT_TRUE(intruder);

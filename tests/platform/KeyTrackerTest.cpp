@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <vector>
 
 namespace {
@@ -48,6 +49,19 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// What the window system tells the program when one of its windows gets the focus, or when
+// none of them has it any more (nullptr), delivered at once.
+void windowSystemFocuses(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QWindowSystemInterface::handleFocusWindowChanged<QWindowSystemInterface::SynchronousDelivery>(
+        handle, Qt::ActiveWindowFocusReason);
+#else
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        handle, Qt::ActiveWindowFocusReason);
+#endif
+}
+
 // A window of the panel with the focus on one control that records its keys, and another
 // control to move the focus to.
 class KeyTrackerTest : public testing::TestWithParam<KeyCase> {
@@ -56,7 +70,7 @@ protected:
         target->setFocusPolicy(Qt::StrongFocus);
         other->setFocusPolicy(Qt::StrongFocus);
         window.show();
-        QApplication::setActiveWindow(&window);
+        windowSystemFocuses(&window);
         target->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(target->hasFocus());
     }
@@ -86,7 +100,7 @@ protected:
             return false;
         case Step::FocusLeftApplication:
             // What Qt does when the operator clicks into another program.
-            QApplication::setActiveWindow(nullptr);
+            windowSystemFocuses(nullptr);
             return false;
         case Step::FocusMovedToAnotherControl:
             other->setFocus(Qt::TabFocusReason);
@@ -94,7 +108,7 @@ protected:
         case Step::AnotherWindowActivated:
             // A box of ours popping up: the key's release will still come to us.
             dialog.show();
-            QApplication::setActiveWindow(&dialog);
+            windowSystemFocuses(&dialog);
             return false;
         }
         return false;

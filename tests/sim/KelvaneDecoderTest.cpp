@@ -77,12 +77,13 @@ TEST(KelvaneDecoderTest, FirstStartStreamLeavesTheDeviceInItsFinalState) {
     device.applyAll(decoder.feed(joined(kFirstStartStream)));
     device.applyAll(decoder.finish());
 
-    using Display = KelvaneDevice::Display;
+    // Not "Display": Qt's X11 interface declares Xlib's Display at global scope.
+    using Screen = KelvaneDevice::Display;
     using Output = KelvaneDevice::AudioOutput;
-    EXPECT_EQ(device.display(Display::Monitor), '3');
-    EXPECT_EQ(device.display(Display::Projector), '2');
-    EXPECT_EQ(device.display(Display::ZoneA), '5');
-    EXPECT_EQ(device.display(Display::ZoneB), '5');
+    EXPECT_EQ(device.display(Screen::Monitor), '3');
+    EXPECT_EQ(device.display(Screen::Projector), '2');
+    EXPECT_EQ(device.display(Screen::ZoneA), '5');
+    EXPECT_EQ(device.display(Screen::ZoneB), '5');
     EXPECT_EQ(device.audio(Output::Amp), '3');
     EXPECT_EQ(device.audio(Output::Pc), '4');
     EXPECT_EQ(device.audio(Output::ZoneA), '3');

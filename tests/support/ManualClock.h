@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QList>
+#include <QTimeZone>
 #include <functional>
 
 // A clock that only moves when the code under test waits on it: delays return at once and
@@ -27,7 +28,7 @@ public:
     void advance(qint64 ms) { mNow += ms; }
     const QList<qint64>& delays() const { return mDelays; }
 
-    static inline const QDateTime kWallStart{QDate(2026, 3, 2), QTime(12, 0), Qt::UTC};
+    static inline const QDateTime kWallStart{QDate(2026, 3, 2), QTime(12, 0), QTimeZone::utc()};
 
 private:
     qint64 mNow = 0;
