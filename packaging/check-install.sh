@@ -51,17 +51,19 @@ for deb in "$panel_deb" "$sim_deb"; do
     [ "$(field "$deb" Version)" = "$version" ] || fail "version of $deb"
     [ "$(field "$deb" Maintainer)" = "Quillmere <support@quillmere.example>" ] || fail "maintainer"
 done
-# The package names alone, one a line, without their version bounds.
+# The package names alone, one a line, without their version bounds. Debian 13 renamed the
+# libraries whose interface holds a time_t (libqt6core6t64, libssl3t64, ...): each release's
+# package names its own, as dpkg-shlibdeps found them.
 depends_of() { field "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
 panel_depends=$(depends_of "$panel_deb")
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6serialport6 \
     libqt6network6 libqt6xml6 libssl3 libstdc++6 libqt6sql6-sqlite qt6-image-formats-plugins; do
-    grep -qxF "$dependency" <<<"$panel_depends" || fail "tavrel Depends lacks $dependency"
+    grep -qxE "${dependency//+/\\+}(t64)?" <<<"$panel_depends" || fail "tavrel Depends lacks $dependency"
 done
 ! grep -qxF qt6-qpa-plugins <<<"$panel_depends" || fail "tavrel depends on qt6-qpa-plugins"
 sim_depends=$(depends_of "$sim_deb")
-grep -qxF libqt6core6 <<<"$sim_depends" || fail "kelvane-sim Depends lacks libqt6core6"
-! grep -qE '^(tavrel|libqt6gui6|libqt6widgets6)$' <<<"$sim_depends" ||
+grep -qxE 'libqt6core6(t64)?' <<<"$sim_depends" || fail "kelvane-sim Depends lacks libqt6core6"
+! grep -qE '^(tavrel|libqt6gui6(t64)?|libqt6widgets6(t64)?)$' <<<"$sim_depends" ||
     fail "kelvane-sim depends on the panel's side: $sim_depends"
 
 # --- What they hold ---------------------------------------------------------------------
