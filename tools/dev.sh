@@ -85,7 +85,15 @@ sanitized_suite() {
     export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     tested_build "$sanitize_build" -DTAVREL_SANITIZE=ON
-    run_suite "$sanitize_build"
+    local log="$sanitize_build/suite.log"
+    if ! run_suite "$sanitize_build" 2>&1 | tee "$log"; then
+        # LeakSanitizer's own stop-the-world tracer now and then crashes as a program ends,
+        # after its tests have passed: a known fault of the runtime, not a finding. Only then
+        # are the failed tests run once more; anything else fails the command at once.
+        grep -q '^Tracer caught signal 11' "$log" || return 1
+        echo "LeakSanitizer's tracer crashed (above): the failed tests once more."
+        QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_build" --output-on-failure --rerun-failed
+    fi
     unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 }
 
