@@ -81,7 +81,11 @@ run_suite() {
 # suppressed in tools/lsan.supp. The fuzzers are built with both sanitizers in every build, so
 # they run only in the plain one.
 sanitized_suite() {
-    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+    # intercept_tls_get_addr=0: with Debian 12's current C library (2.36-9+deb12u15) and the
+    # C.UTF-8 locale, the sanitizer's bookkeeping of dynamic thread-local blocks crashed
+    # LeakSanitizer's tracer at the exit of a test that had passed, every time. Without it those
+    # blocks are no longer scanned for pointers, which can only report more leaks, never fewer.
+    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0
     export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     tested_build "$sanitize_build" -DTAVREL_SANITIZE=ON
