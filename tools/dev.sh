@@ -89,15 +89,7 @@ sanitized_suite() {
     export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     tested_build "$sanitize_build" -DTAVREL_SANITIZE=ON
-    local log="$sanitize_build/suite.log"
-    if ! run_suite "$sanitize_build" 2>&1 | tee "$log"; then
-        # LeakSanitizer's own stop-the-world tracer now and then crashes as a program ends,
-        # after its tests have passed: a known fault of the runtime, not a finding. Only then
-        # are the failed tests run once more; anything else fails the command at once.
-        grep -q '^Tracer caught signal 11' "$log" || return 1
-        echo "LeakSanitizer's tracer crashed (above): the failed tests once more."
-        QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_build" --output-on-failure --rerun-failed
-    fi
+    run_suite "$sanitize_build"
     unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 }
 
@@ -197,11 +189,15 @@ run_panel() {
 
 # Says how long each step took, at the end.
 timings=()
+# usage: record_time NAME START: the step NAME began at $SECONDS = START and has ended.
+record_time() {
+    timings+=("$(printf '%-34s %4d s' "$1" $((SECONDS - $2)))")
+}
 timed() {
     local name=$1 start=$SECONDS
     shift
     "$@"
-    timings+=("$(printf '%-34s %4d s' "$name" $((SECONDS - start)))")
+    record_time "$name" "$start"
 }
 print_timings() {
     echo
@@ -232,7 +228,7 @@ case "${1:-}" in
             echo "The Debian 13 system could not be made (above)." >&2
             exit 1
         fi
-        timings+=("$(printf '%-34s %4d s' "waiting for the Debian 13 system" $((SECONDS - prepare_start)))")
+        record_time "waiting for the Debian 13 system" "$prepare_start"
         timed "suite (Debian 12)" run_suite "$build"
         timed "sanitized build and suite (12)" sanitized_suite
         timed "build and suite (Debian 13)" debian13_suite
